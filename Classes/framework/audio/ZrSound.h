@@ -14,6 +14,7 @@ inline constexpr char EFFECT_ON_KEY[] = "is_effect_on";
 class ZrSound {
 public:
     static ZrSound* shared();
+    ZrSound();
 
     /// Loops this music until it is popped or covered. Pushing the one already on top changes nothing.
     bool pushMusic(const std::string& name, int priority = 0);
@@ -55,7 +56,6 @@ private:
         int priority = 0;
     };
 
-    ZrSound();
     void _playMusic(const std::string& name);
 
     float _musicVolume = 1;

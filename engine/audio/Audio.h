@@ -12,6 +12,7 @@ namespace pipwall {
 class Audio {
 public:
     static Audio& shared();
+    Audio();
 
     /// Null returns to silence. The new device takes over the volumes.
     void setDevice(std::unique_ptr<AudioDevice> device);
@@ -42,8 +43,6 @@ public:
     void setEffectsVolume(float volume);
 
 private:
-    Audio();
-
     std::unique_ptr<AudioDevice> _device;
     std::string _music;
     bool _musicPaused = false;

@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 
+#include "engine/core/Immortal.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,8 +39,7 @@ bool writeToDisk(const std::string& path, std::string_view bytes)
 
 Files& Files::shared()
 {
-    static Files& files = *new Files; // never destroyed: other singletons may read while the process ends
-    return files;
+    return immortal<Files>();
 }
 
 Files::Files()
@@ -110,11 +111,6 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes)
         return true;
     std::remove(draft.c_str());
     return false;
-}
-
-std::string siblingFile(const std::string& file, const std::string& name)
-{
-    return file.substr(0, file.rfind('/') + 1) + name;
 }
 
 } // namespace pipwall

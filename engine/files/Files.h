@@ -12,6 +12,7 @@ namespace pipwall {
 class Files {
 public:
     static Files& shared();
+    Files();
 
     /// The folder of the packaged assets, ending in "/". At first ../assets, seen from the running program's folder.
     const std::string& packagePath() const { return _packagePath; }
@@ -35,8 +36,6 @@ public:
     std::optional<std::string> read(const std::string& name);
 
 private:
-    Files();
-
     std::string _packagePath;
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
@@ -48,8 +47,5 @@ std::optional<std::string> readFile(const std::string& path);
 
 /// Replaces the file in one step: a crash leaves the old content or the new, never a part. Any thread.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
-
-/// The name of a file that lies in the same folder as another: ("TP/a.plist", "a.png") gives "TP/a.png".
-std::string siblingFile(const std::string& file, const std::string& name);
 
 } // namespace pipwall

@@ -26,6 +26,9 @@ public:
     /// False when nothing drawn would be seen, so that nodes can save themselves the work.
     bool isDrawing() const { return _drawing; }
 
+    /// How many pixels of the target one design point covers, for what rasterizes itself.
+    virtual float pixelsPerPoint() const { return 1; }
+
     /// `viewport` is the part of the frame, in pixels, that shows the `winSize` design points.
     virtual void beginFrame(Size frameSize, const Rect& viewport, Size winSize) = 0;
     virtual void endFrame() = 0;

@@ -24,7 +24,8 @@ BitmapFont::BitmapFont(const std::string& file) : _file(file)
     const XmlAsset xml(file, "font");
     _lineHeight = xml.root().attribute("lineHeight").as_float(FALLBACK_LINE_HEIGHT);
     const float side = _lineHeight / 3;
-    _placeholder = {TextureCache::shared().placeholder(), WHOLE_TEXTURE, {0, -_lineHeight + side / 2, side, side}, side};
+    _placeholder = {
+        TextureCache::shared().placeholder(), WHOLE_TEXTURE, {0, -_lineHeight + side / 2, side, side}, side};
     if (!xml.root())
         return;
 

@@ -90,7 +90,8 @@ void Label::makeTexture(float pixelsPerPoint)
 {
     const float margin = _outline + OVERHANG * _fontSize;
     const Size padded{_textSize.width + 2 * margin, _textSize.height + 2 * margin};
-    const float scale = std::min(pixelsPerPoint * OVERSAMPLING, MAX_TEXTURE_SIDE / std::max(padded.width, padded.height));
+    const float scale =
+        std::min(pixelsPerPoint * OVERSAMPLING, MAX_TEXTURE_SIDE / std::max(padded.width, padded.height));
     const auto texels = [scale](float points) { return std::max(1, static_cast<int>(points * scale)); };
 
     TextRaster raster{_font, _fontSize * scale, _outline * scale, {texels(padded.width), texels(padded.height)}, {}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonEvent.h"
 
 #include <memory>
 #include <optional>
@@ -11,14 +12,6 @@ namespace pipwall {
 class AnimationState;
 class SkeletonPose;
 struct SkeletonData;
-
-/// A moment marked in an animation.
-struct SkeletonEvent {
-    std::string name;
-    int intValue = 0;
-    float floatValue = 0;
-    std::string stringValue;
-};
 
 /// Plays skeletal animations, tinted by the node's colour and opacity. The skeleton's origin is the node's.
 /// It advances in its own update while it is in the scene, so pausing the node holds the animation.
@@ -48,6 +41,7 @@ public:
     float getTimeScale() const { return _timeScale; }
 
     void setSkin(const std::string& name);
+    /// Forgets the animations that have completed, whose last pose would otherwise stay.
     void setToSetupPose();
 
     /// Listeners get the track. They may start other animations or remove the node.
@@ -55,7 +49,7 @@ public:
     /// Called at the end of an animation, and of each of its loops, while it is still the track's current one.
     void setCompleteListener(Callback<int> listener);
 
-    /// The box around everything that the present pose shows.
+    /// The box around everything that the present pose shows. Until time has passed, that is the setup pose.
     Rect getLocalBounds() const override;
     /// Where the lower left corner of the slot's picture lies in the node's coordinates, if it shows one.
     std::optional<Vec2> getSlotCorner(const std::string& slot) const;
@@ -68,12 +62,13 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    const SkeletonPose& pose() const;
+    /// Poses are worked out only when someone looks, so steps that are not drawn cost almost nothing.
+    const SkeletonPose& pose(bool animated) const;
 
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<AnimationState> _state;
     std::unique_ptr<SkeletonPose> _pose;
-    mutable bool _poseStale = true;
+    bool _inSetupPose = true;
     float _timeScale = 1;
     Callback<int, const SkeletonEvent&> _eventListener;
     Callback<int> _completeListener;

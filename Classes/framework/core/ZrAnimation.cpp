@@ -1,6 +1,9 @@
 #include "framework/core/ZrAnimation.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Animation.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "framework/core/ZrString.h"
 
 namespace pipwall {
 namespace {
@@ -51,6 +54,20 @@ ActionPtr createShotAction(Vec2 position, float distance, ActionPtr then)
 ActionPtr createThrowAction(float degrees, ActionPtr then)
 {
     return act::sequence(act::rotateTo(0.1f, degrees), act::rotateTo(0.1f, 0), std::move(then));
+}
+
+void ZrMakeCachedAnimation(const std::string& nameFormat, int first, int last, float delayPerFrame,
+                           const std::string& animationName, bool backAndForth, bool fromSpriteFrames)
+{
+    std::vector<SpriteFrame> frames;
+    for (int index = first; index <= last; ++index) {
+        const std::string name = ZrFormat(nameFormat.c_str(), index);
+        frames.push_back(fromSpriteFrames ? SpriteFrameCache::shared().frame(name) : SpriteFrame::ofFile(name));
+    }
+    Animation animation = {frames, delayPerFrame};
+    if (backAndForth)
+        animation.frames.insert(animation.frames.end(), frames.rbegin(), frames.rend());
+    AnimationCache::shared().add(animationName, std::move(animation));
 }
 
 } // namespace pipwall

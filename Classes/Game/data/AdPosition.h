@@ -4,6 +4,8 @@
 
 namespace pipwall {
 
+class JsonTree;
+
 /// The places where the game offers a rewarded ad.
 enum AdPosition {
     AD_POS_FULL_NORMAL_BOX,
@@ -24,5 +26,8 @@ enum AdPosition {
 
 /// The ad network's id of the position, from the settings.
 std::string adPositionId(AdPosition position);
+
+/// By position id: what the ad is shown for.
+JsonTree describeAdPositions();
 
 } // namespace pipwall

@@ -48,4 +48,7 @@ inline constexpr int SIGN_IN_DAY_COUNT = 7;      ///< days are numbered from 1
 inline constexpr int BOX_KEY_ITEM = 303001;      ///< item config id of the advanced box's key
 inline constexpr int THREE_ORB_MONSTER = 400038; ///< attacks with a black, a red and a green orb
 
+/// The bullet that a mage fires for an empty cell.
+inline constexpr char PLAIN_SHOT_SKELETON[] = "huizidan";
+
 } // namespace pipwall

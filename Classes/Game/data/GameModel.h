@@ -3,8 +3,10 @@
 #include "Game/data/GameEnums.h"
 #include "Game/data/JsonTree.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace pipwall {
 
@@ -111,7 +113,7 @@ public:
     void updateEquipEffect();
     int getEquipEffect(int element, int effectType) const { return equipEffects[effectType][element][0].asInt(); }
     int getEquipEffect(int effectType) const { return getRingEquipEffect(effectType, 0); }
-    int getRingEquipEffect(int effectType, int index) const;
+    int getRingEquipEffect(int effectType, int index) const { return equipEffects[effectType][index].asInt(); }
 
     // Changes made on the device between replies: nothing is sent or posted (GameModelTimers.cpp)
 
@@ -183,23 +185,37 @@ private:
     int progressOfMode(int mode) const;
     bool isModeCleared(int mode) const;
     bool hasClaimableAchieve(JsonView rows) const;
-    void addPs(int nextSupplyTime);
-    void addNormalBox(int nextSupplyTime);
+    void addAchieveEffect(JsonView row, int tier);
+
+    bool isPsFull() const;
+    bool awaitsNormalBox() const;
+    // The next one is due an interval after `arrivalTime`.
+    void addPs(std::int64_t arrivalTime);
+    void addNormalBox(std::int64_t arrivalTime);
 
     /// Reads one integer for each key into `userData`.
     void readUserData(ZrInputStream& body, std::initializer_list<const char*> keys);
+    void readMapProgress(ZrInputStream& body);
+    void readNormalBoxes(ZrInputStream& body);
+    void readUsedCdKey(ZrInputStream& body);
     void readDiceLevels(ZrInputStream& body);
-    void readMasters(ZrInputStream& body);
+    void readMaster(ZrInputStream& body);
     void readTalents(ZrInputStream& body);
+    void readTalent(ZrInputStream& body, int element);
+    /// Returns the item config id.
     int readItem(ZrInputStream& body);
     void readItemCount(ZrInputStream& body);
     void readRewardItems(ZrInputStream& body);
+    /// Returns the type.
     int readAchieve(ZrInputStream& body);
+    void readLoginAchieves(ZrInputStream& body);
 
-    int equipPower(int slot, int equipId) const;
-    void putOn(int slot, int equipId, int masterId);
-    void takeOff(int slot, int equipId);
-    void markMailRead(Json::Value& mail);
+    JsonView equipRow(int slot, int equipId) const;
+    // Both return the change of power, for the caller to announce. Taking off leaves the master's slot to the caller.
+    int putOn(int slot, int equipId, int masterId);
+    int takeOff(int slot, int equipId);
+
+    void markMailsRead(const std::vector<int>& mailIds);
     void removeMails(const std::vector<int>& mailIds);
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <initializer_list>
+#include "framework/core/ZrString.h"
+
 #include <string>
-#include <type_traits>
 
 namespace pipwall {
 
@@ -158,20 +158,13 @@ enum class Tip {
     UnitDay = 57,
 };
 
-/// The tip's text with its placeholders filled in order.
-std::string fillTip(Tip tip, std::initializer_list<std::string> values);
+std::string tipText(Tip tip);
 
-/// The same from numbers and texts: `tipText(Tip::NotEnoughGold)`, `tipText(Tip::GoldGained, amount)`.
+/// The tip's text with its placeholders filled by ints and texts: `tipText(Tip::GoldGained, amount)`.
 template <typename... Values>
 std::string tipText(Tip tip, const Values&... values)
 {
-    [[maybe_unused]] const auto toText = []<typename Value>(const Value& value) {
-        if constexpr (std::is_integral_v<Value>)
-            return std::to_string(value);
-        else
-            return std::string(value);
-    };
-    return fillTip(tip, {toText(values)...});
+    return ZrStringFromFormat(tipText(tip), values...);
 }
 
 } // namespace pipwall

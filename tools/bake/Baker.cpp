@@ -18,6 +18,7 @@ Jobs planJobs(const Path& content)
 {
     const Art art(content);
     Jobs jobs;
+    planTables(content, jobs);
     planCopies(content, jobs);
     planPictures(content, art, jobs);
     planFonts(content, art, jobs);

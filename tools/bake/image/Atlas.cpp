@@ -99,7 +99,7 @@ Atlas::Atlas(const std::vector<Image>& images, int maxSide) : placements(images.
             const std::vector<Cell> cells = fillPage(waiting, maxSide / GRID);
             Image page = blankPage(cells, density);
             for (const Cell& cell : cells) {
-                const Image& image = images[cell.image].image;
+                const Image& image = images[cell.image];
                 copyPadded(image, cell, page);
                 placements[cell.image] = {pages.size(),
                                           {(cell.x * GRID + PADDING) / density, (cell.y * GRID + PADDING) / density,

@@ -1,7 +1,7 @@
 #include "bake/steps/Steps.h"
 
-#include "bake/core/SourceError.h"
 #include "bake/core/Text.h"
+#include "bake/tables/Tables.h"
 
 #include <json/value.h>
 #include <pugixml.hpp>
@@ -10,7 +10,7 @@ namespace pipwall::bake {
 namespace {
 
 constexpr std::pair<const char*, const char*> COPIED_FOLDERS[] = {
-    {"tables", "json"}, {"server", "server"}, {"shaders", "Shaders"}, {"particles", "effect"}};
+    {"server", "server"}, {"shaders", "Shaders"}, {"particles", "effect"}};
 
 void checkSyntax(const Path& name, const std::string& bytes)
 {
@@ -29,6 +29,14 @@ Job copyJob(const std::string& name, const Path& source, const std::string& byte
                 checkSyntax(name, bytes);
                 return std::vector<Output>{{name, bytes}};
             }};
+}
+
+void planTables(const Path& content, Jobs& jobs)
+{
+    if (!std::filesystem::exists(content / "tables"))
+        return;
+    for (const BakedTable& table : bakeTables(content / "tables"))
+        jobs.push_back(copyJob(table.name, content / "tables", table.text));
 }
 
 void planCopies(const Path& content, Jobs& jobs)

@@ -8,7 +8,9 @@ namespace pipwall::bake {
 
 // Each step adds its jobs. Planning happens on every bake, so the slow work belongs in the jobs.
 
-/// Tables, shaders, particles and settings, which ship as they are written.
+void planTables(const Path& content, Jobs& jobs);
+
+/// The server's tables, shaders, particles and settings, which ship as they are written.
 void planCopies(const Path& content, Jobs& jobs);
 
 /// The sheets, and the pictures that are files of their own.

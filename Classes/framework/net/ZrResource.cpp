@@ -26,9 +26,15 @@ ZrResource* ZrResource::shared()
     return &immortal<ZrResource>();
 }
 
-ZrResource::ZrResource() : _cacheDir(Files::shared().writablePath())
+ZrResource::ZrResource()
 {
-    ensureDirectory(_cacheDir);
+    _initCacheDir();
+}
+
+bool ZrResource::_initCacheDir()
+{
+    _cacheDir = Files::shared().writablePath();
+    return ensureDirectory(_cacheDir);
 }
 
 std::string ZrResource::getCacheFilePath(const std::string& name) const

@@ -91,6 +91,7 @@ private:
     };
     using ReplyHandler = std::function<void(ZrHttpStatus, const std::string&)>;
 
+    bool _initCacheDir();
     void takeOverPackagedFiles(const ResourceList& packaged);
     bool storeFile(const std::string& name, const std::string& bytes) const;
 

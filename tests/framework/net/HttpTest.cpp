@@ -113,6 +113,18 @@ TEST_F(Http, ShutdownAbortsTransfersThatWouldNeverEnd)
     EXPECT_THAT(requests(), ElementsAre("slow", "slow"));
 }
 
+TEST_F(Http, TheProcessMayExitDuringATransfer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileBusy = [this] {
+        send({.url = url("slow"), .timeout = 0});
+        send({.url = url("slow"), .queued = true, .timeout = 0});
+        awaitRequests(2);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileBusy(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Http, RpcWrapsItsCallAndFailsOnAReplyThatIsNotJson)
 {
     const ZrDict params = {{"pips", 6}};

@@ -32,6 +32,13 @@ WebTest::WebTest() : _server(std::make_unique<httplib::Server>())
     _listener = std::thread([this] { _server->listen_after_bind(); });
     waitUntil([this] { return _server->is_running(); });
     ZrHttp::shared()->start();
+
+    // The server library fills its static tables on first use, behind guards that the thread sanitizer cannot see.
+    // One request on its own gets that over with.
+    serve("first", "first");
+    HttpTransfer().perform(url("first"), std::nullopt, 0, [](ZrHttpProgress) { return true; });
+    const std::lock_guard lock(_mutex);
+    _requests.clear();
 }
 
 WebTest::~WebTest()

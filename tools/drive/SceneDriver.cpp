@@ -62,7 +62,8 @@ std::vector<NodeInfo> SceneDriver::findAll(const NodeQuery& query) const
 {
     const Rect screen(Vec2{}, Director::shared().getWinSize());
     std::vector<NodeInfo> found = nodes();
-    std::erase_if(found, [&](const NodeInfo& info) { return !screen.contains(info.rect.center()) || !query.matches(info); });
+    std::erase_if(found,
+                  [&](const NodeInfo& info) { return !screen.contains(info.rect.center()) || !query.matches(info); });
     return found;
 }
 

@@ -90,6 +90,7 @@ public:
     {
         clear({0, 0, 0, 255});
         draw(list, viewport);
+        glFlush(); // an offscreen window has no swap that would start the work
     }
 
     Image drawToImage(const DrawList& list, PixelSize size, Pixel background) override

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace pipwall {
+
+class Application;
+struct HostOptions;
+
+/// The game and what stands around it on a desktop: settings, the platform's answers and the embedded server.
+/// The window and the test driver each run one.
+class GameSession {
+public:
+    /// Launches the application. Throws std::runtime_error with one line for the user.
+    explicit GameSession(const HostOptions& options);
+    /// Ends the scene and stops every thread.
+    ~GameSession();
+
+    Application& application();
+    /// Whether a request, a connect or a download is under way.
+    bool isWaitingForNetwork() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace pipwall

@@ -8,7 +8,8 @@ namespace pipwall::server {
 /// A new, empty folder that goes with the object.
 class TempFolder {
 public:
-    TempFolder() : _path(std::filesystem::temp_directory_path() / "pipwall-server-XXXXXX")
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : _path(parent / "pipwall-server-XXXXXX")
     {
         if (!mkdtemp(_path.data()))
             throw std::runtime_error("cannot make " + _path);

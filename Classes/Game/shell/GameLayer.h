@@ -71,6 +71,7 @@ public:
     int gameState = GAME_STATE_LOGIN;
 
 private:
+    void discardChildren();
     void enterLogin();
     void enterLoading();
     void enterMain();

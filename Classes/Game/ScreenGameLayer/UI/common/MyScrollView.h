@@ -71,6 +71,7 @@ protected:
 private:
     Vec2 alongDirection(Vec2 vector) const;
     Vec2 overhang() const;
+    Vec2 withinLimits(Vec2 offset) const;
     void resetInset();
     void dragTo(const Touch& touch);
     void deaccelerateScrolling();

@@ -8,6 +8,9 @@ namespace pipwall {
 class LayerColor;
 class ZrButton;
 
+/// What lies over the game behind a popup or an alert.
+inline constexpr Color4 MODAL_DIM{0, 0, 0, 150};
+
 /// The base of every popup: it dims the window, takes every touch and closes with a sound.
 class UIPopup : public ZrLayer {
 public:

@@ -23,7 +23,6 @@ public:
     static bool isWaiting();
 
     bool onTouchBegan(const Touch& /*touch*/) override { return true; }
-    void onExit() override;
 
 protected:
     void registerWithTouchDispatcher() override;

@@ -5,7 +5,11 @@
 namespace pipwall {
 
 class Application;
+class DesktopPlatform;
 struct HostOptions;
+namespace server {
+class LocalServer;
+}
 
 /// The game and what stands around it on a desktop: settings, the platform's answers and the embedded server.
 /// The window and the test driver each run one.
@@ -17,7 +21,10 @@ public:
     ~GameSession();
 
     Application& application();
-    /// Whether a request, a connect or a download is under way.
+    DesktopPlatform& platform();
+    /// Null when the options or the settings name another server.
+    server::LocalServer* embeddedServer();
+    /// Whether a request, a connect, a download or an answer of the platform is under way.
     bool isWaitingForNetwork() const;
 
 private:

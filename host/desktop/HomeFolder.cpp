@@ -2,11 +2,14 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "framework/core/ZrString.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace pipwall {
@@ -28,6 +31,22 @@ void HomeFolder::open() const
         throw std::runtime_error("cannot write to the home folder " + _path);
     Files::shared().setWritablePath(downloadsFolder());
     UserDefaults::shared().open(preferencesFile());
+}
+
+std::string HomeFolder::accountId() const
+{
+    std::string id;
+    if (std::filesystem::exists(accountFile())) {
+        // A new id would cut the player off from the saved game.
+        if (!(std::ifstream(accountFile()) >> id))
+            throw std::runtime_error("cannot read an account id from " + accountFile());
+        return id;
+    }
+    std::random_device chance;
+    id = ZrFormat("%08x%08x%08x%08x", chance(), chance(), chance(), chance());
+    if (!writeFileAtomically(accountFile(), id + '\n'))
+        throw std::runtime_error("cannot write " + accountFile());
+    return id;
 }
 
 } // namespace pipwall

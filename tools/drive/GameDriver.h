@@ -21,6 +21,8 @@ public:
     explicit GameDriver(HostOptions options = {});
     ~GameDriver() override;
 
+    GameSession& session() { return *_session; }
+
     /// Steps until no request is under way.
     void settle();
     /// Moves the wall clock of the game and of the embedded server.

@@ -91,7 +91,8 @@ void LoadScreen::makeSignUpPanel()
 
 EditBox* LoadScreen::addEditBox(Node* parent, int tag, Vec2 position)
 {
-    EditBox* box = EditBox::create({360, 80}, NineSlice::createWithFrameName("yoghu_shuruwenzikuang.png"), GAME_FONT, 50);
+    EditBox* box =
+        EditBox::create({360, 80}, NineSlice::createWithFrameName("yoghu_shuruwenzikuang.png"), GAME_FONT, 50);
     box->setFontColor(COLOR_BROWN);
     box->setInputMode(EditBox::InputMode::EmailAddress);
     box->setPassword(tag != TAG_ACCOUNT);

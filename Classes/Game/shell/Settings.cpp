@@ -1,5 +1,7 @@
 #include "Game/shell/Settings.h"
 
+#include "engine/files/Files.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -91,6 +93,18 @@ void Settings::merge(const std::string& json)
         } else {
             refuse(key, "is not a setting");
         }
+    }
+}
+
+void Settings::mergeFile(const std::string& path)
+{
+    const std::optional<std::string> json = readFile(path);
+    if (!json)
+        throw std::runtime_error("cannot read " + path);
+    try {
+        merge(*json);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(path + ": " + error.what());
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace pipwall {
 
+inline constexpr char SHIPPED_SETTINGS_FILE[] = "settings.json";
+
 /// What differs from one installation to the next. The host fills it in before the application is launched.
 struct Settings {
     static Settings& shared();
@@ -14,6 +16,8 @@ struct Settings {
     /// Lays the members of a settings document over the current values; what it leaves out stays as it is.
     /// Throws std::runtime_error with one line that names the offending key.
     void merge(const std::string& json);
+    /// The same from a file, which the line then names too.
+    void mergeFile(const std::string& path);
 
     /// Points all three endpoints at one HTTP base.
     void useServer(const std::string& base);

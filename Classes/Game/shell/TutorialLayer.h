@@ -17,7 +17,8 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
     /// Replaces the step's earlier control.
-    void pushTutController(int step, const std::string& frameName, int tag, Vec2 worldPoint, ZrButton::TapCallback onTap);
+    void pushTutController(int step, const std::string& frameName, int tag, Vec2 worldPoint,
+                           ZrButton::TapCallback onTap);
     /// The step's first marker stays.
     void pushTutRegion(int step, const std::string& frameName, Vec2 worldPoint);
     void setHighLightRect(Rect rect) { _highlight = rect; }

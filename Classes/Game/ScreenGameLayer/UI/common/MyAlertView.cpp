@@ -56,8 +56,9 @@ bool MyAlertView::initMyAlertView(const std::string& name, std::vector<std::stri
 void MyAlertView::makeButtons(const std::string& sureMode, const std::string& cancelMode)
 {
     const auto addAnswer = [this](const char* frameName, ButtonTag tag) {
-        _buttons.emplace_back(tagged(tag, addButton(_frame, frameName, TouchPriority::Overlay,
-                                                    {this, &MyAlertView::buttDown}, bottomOf(_frame) + Vec2{0, BUTTON_Y})));
+        _buttons.emplace_back(
+            tagged(tag, addButton(_frame, frameName, TouchPriority::Overlay, {this, &MyAlertView::buttDown},
+                                  bottomOf(_frame) + Vec2{0, BUTTON_Y})));
     };
     if (cancelMode != "NULL")
         addAnswer(cancelMode == "settings" ? "alertSetting.png" : "alertCancle.png", TAG_CANCEL);
@@ -80,8 +81,8 @@ void MyAlertView::updateMessage()
     if (isLastMessage())
         return;
     const Size box{_frame->getWidth() * 0.7, _frame->getHeight() * 0.55};
-    _messageLabel = addTextBox(_frame, _messages[_messageIndex - 1], MESSAGE_FONT_SIZE, COLOR_BROWN, box, HAlign::Center,
-                               VAlign::Center, bottomOf(_frame) + Vec2{30, 400});
+    _messageLabel = addTextBox(_frame, _messages[_messageIndex - 1], MESSAGE_FONT_SIZE, COLOR_BROWN, box,
+                               HAlign::Center, VAlign::Center, bottomOf(_frame) + Vec2{30, 400});
 }
 
 void MyAlertView::buttDown(Node* sender)

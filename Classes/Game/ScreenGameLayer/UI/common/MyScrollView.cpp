@@ -167,7 +167,8 @@ void MyScrollView::relocateContainer(bool animated)
 
     if (direction != BOTH) {
         const Vec2 middle = target + viewSize.center() * alignment;
-        currentIndex = alignment * static_cast<int>(direction == HORIZONTAL ? middle.x : middle.y) / wholePoints(cellSize);
+        currentIndex =
+            alignment * static_cast<int>(direction == HORIZONTAL ? middle.x : middle.y) / wholePoints(cellSize);
     }
     if (delegate)
         delegate->scrollViewDidScroll(this);

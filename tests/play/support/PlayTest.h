@@ -11,7 +11,8 @@ namespace pipwall {
 class DesktopPlatform;
 
 /// Plays the real game against its embedded server, in a home folder of its own. Ads take no time.
-/// A test fails if the game has asked for an asset that is missing, or has raised a message box.
+/// A test fails if the game has raised a message box, or has asked for an asset that is missing; while the art of a
+/// new screen is being drawn, setting $PIPWALL_ALLOW_MISSING lets that pass.
 ///
 ///     TEST_F(MailTest, AGiftIsPaidOut)
 ///     {

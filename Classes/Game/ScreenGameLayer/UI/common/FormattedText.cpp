@@ -14,7 +14,7 @@ std::string ZrGetMoneyStr(int amount)
     if (amount <= UNIT)
         return std::to_string(amount);
     const int tenths = amount % UNIT / (UNIT / 10);
-    const std::string decimal = tenths > 0 ? "." + std::to_string(tenths) : "";
+    const std::string decimal = tenths > 0 ? ZrFormat(".%d", tenths) : "";
     return std::to_string(amount / UNIT) + decimal + tipText(Tip::UnitTenThousand);
 }
 

@@ -23,6 +23,7 @@ Jobs planJobs(const Path& content)
     planPictures(content, art, jobs);
     planFonts(content, art, jobs);
     planSkeletons(art, jobs);
+    planSounds(content, jobs);
 
     std::map<std::string, std::string> places;
     for (const Job& job : jobs)

@@ -21,6 +21,8 @@ void planFonts(const Path& content, const Art& art, Jobs& jobs);
 
 void planSkeletons(const Art& art, Jobs& jobs);
 
+void planSounds(const Path& content, Jobs& jobs);
+
 /// A job that ships the bytes under the name.
 Job copyJob(const std::string& name, const Path& source, const std::string& bytes);
 

@@ -3,6 +3,7 @@
 #include "bake/core/SourceError.h"
 #include "bake/sound/Synth.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>

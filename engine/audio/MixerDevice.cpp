@@ -131,6 +131,7 @@ private:
             playEffect(file, false);
             lock.lock();
         }
+        SDL_TLSCleanup(); // SDL does this only for the threads that it started itself
     }
 
     std::map<std::string, Music> _music;

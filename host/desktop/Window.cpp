@@ -3,9 +3,12 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace pipwall {
 
@@ -20,10 +23,15 @@ constexpr float MAX_SCREEN_SHARE = 0.93f;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-bool hasDisplay()
+/// Left to choose, SDL would fall back on drawing unseen. Empty if the environment names no display.
+std::string videoDrivers()
 {
     const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+    if (isSet("SDL_VIDEODRIVER"))
+        return SDL_getenv("SDL_VIDEODRIVER");
+    if (isSet("WAYLAND_DISPLAY"))
+        return "x11,wayland";
+    return isSet("DISPLAY") ? "x11" : "";
 }
 
 PixelSize sizeForScreen()
@@ -52,27 +60,34 @@ SDL_Window* createWindow(PixelSize size)
     return window;
 }
 
+/// GL drivers keep tables for the life of the process, which would leak if the driver were unloaded with the window.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> paths;
+    const auto list = [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<decltype(paths)*>(found)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
 } // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind)
 {
-    if (kind == Kind::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the quit event that a signal would become
-    } else if (!hasDisplay()) {
+    const std::string drivers = kind == Kind::Offscreen ? "offscreen" : videoDrivers();
+    if (drivers.empty())
         throw std::runtime_error("there is no display to open a window on");
-    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    if (kind == Kind::Offscreen)
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the quit event that a signal would become
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("there is no display to open a window on");
-
-    // Left to choose, SDL falls back on drawing unseen when it cannot reach the display.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("the display cannot be reached");
-    }
 }
 
 Window::VideoSystem::~VideoSystem()
@@ -86,6 +101,7 @@ Window::Window(Kind kind, std::optional<PixelSize> size)
 {
     if (!_context)
         fail("OpenGL ES 2.0 is not available");
+    keepLibrariesLoaded();
     SDL_GL_SetSwapInterval(kind == Kind::OnScreen ? 1 : 0);
     GraphicsDevice::install(makeGlDevice());
 }

@@ -7,6 +7,11 @@
 
 namespace pipwall {
 
+inline constexpr float NOTICE_FADE_SECONDS = 0.5f;
+
+/// After the delay the background pops up, holds, rises and has `fade` called. Then its parent is removed.
+void animateNotice(Node* background, float delay, Callback<Node*> fade);
+
 /// The toast: it pops up in the middle of the screen, holds, rises and fades, and takes no touches.
 class MyMessageNotice : public Layer {
 public:

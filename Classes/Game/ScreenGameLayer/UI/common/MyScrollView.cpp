@@ -161,8 +161,8 @@ void MyScrollView::relocateContainer(bool animated)
 {
     const Vec2 position = container->getPosition();
     Vec2 target = withinLimits(position);
-    if (target == position)
-        target = {snappedToCell(position.x, cellSize), snappedToCell(position.y, cellSize)};
+    if (target == position) // the nearest whole cell may lie past the end of the content
+        target = withinLimits({snappedToCell(position.x, cellSize), snappedToCell(position.y, cellSize)});
     setContentOffset(target, animated);
 
     if (direction != BOTH) {

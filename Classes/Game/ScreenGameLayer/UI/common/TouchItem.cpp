@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/common/TouchItem.h"
 
+#include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameStatic.h"
 #include "framework/core/ZrString.h"
@@ -7,35 +8,24 @@
 namespace pipwall {
 namespace {
 
-struct RewardLook {
-    std::string icon;
-    std::string amount;
-    std::string description;
-};
-
-std::string amountText(JsonView minimum, JsonView maximum)
+std::string amountText(JsonView reward)
 {
-    if (minimum.asInt() < maximum.asInt())
-        return ZrFormat("%d~%d", minimum.asInt(), maximum.asInt());
-    return std::to_string(minimum.asInt());
+    const int minimum = rewardAmount(reward);
+    const int maximum = reward[reward[0].asInt() == REWARD_ITEM ? 3 : 2].asInt();
+    return minimum < maximum ? ZrFormat("%d~%d", minimum, maximum) : std::to_string(minimum);
 }
 
-RewardLook lookOf(JsonView reward)
+std::string descriptionOf(JsonView reward)
 {
-    const int id = reward[1].asInt();
     switch (reward[0].asInt()) {
     case REWARD_GOLD:
-        return {"goldIcon.png", amountText(reward[1], reward[2]), tipText(Tip::GoldDescription)};
+        return tipText(Tip::GoldDescription);
     case REWARD_DIAMOND:
-        return {"diamondIcon.png", amountText(reward[1], reward[2]), tipText(Tip::DiamondDescription)};
+        return tipText(Tip::DiamondDescription);
     case REWARD_ITEM:
-        return {ZrFormat("%d_icon.png", id), amountText(reward[2], reward[3]),
-                GameStatic::shared()->getItemCfg(id)["clickDes"].asString()};
-    case REWARD_EQUIP: {
-        const JsonView row = GameStatic::shared()->equipmentCfg[id];
-        return {ZrFormat("equip_%d_%d.png", row["type"].asInt(), row["quality"].asInt()), "1",
-                row["clickDes"].asString()};
-    }
+        return GameStatic::shared()->getItemCfg(reward[1].asInt())["clickDes"].asString();
+    case REWARD_EQUIP:
+        return GameStatic::shared()->equipmentCfg[reward[1].asInt()]["clickDes"].asString();
     default:
         return {};
     }
@@ -59,11 +49,10 @@ bool TouchItem::initWithReward(JsonView reward, int touchPriority)
     Sprite* background = anchored(ANCHOR_BOTTOM_LEFT, addSprite(this, "itemDi.png", {}));
     setContentSize(background->getContentSize());
 
-    const RewardLook look = lookOf(reward);
-    if (!look.icon.empty())
-        addSprite(background, look.icon, centerOf(background));
-    addStrokeText(background, look.amount, 45, COLOR_CREAM, bottomOf(background) - Vec2{0, 20});
-    makeDescriptionBox(look.description);
+    if (const std::string icon = rewardIconName(reward); !icon.empty())
+        addSprite(background, icon, centerOf(background));
+    addStrokeText(background, amountText(reward), 45, COLOR_CREAM, bottomOf(background) - Vec2{0, 20});
+    makeDescriptionBox(descriptionOf(reward));
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     void makeContent();
     /// Rebuilds the row if the type is its own.
-    void rewardOk(int type);
+    void rewardOk(int claimedType);
 
 private:
     int type() const { return _row["type"].asInt(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/ScreenGameLayer/UI/common/UIPopup.h"
+#include "Game/data/JsonView.h"
 
 #include <vector>
 
@@ -20,6 +21,7 @@ private:
     using Rows = std::vector<MailItem*>; // top to bottom; the list owns them
 
     void makeContent();
+    void addRow(JsonView mail);
     void arrangeRows();
     void deleteAllBtnDown();
     void rewardAllBtnDown();

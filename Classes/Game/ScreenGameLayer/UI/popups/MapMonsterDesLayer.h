@@ -13,7 +13,6 @@ public:
     void makeContent(int mapId);
 
 private:
-    Label* addParagraph(const std::string& text, float top);
     void addMonsters(int mapId);
     void addDrops(JsonView drops);
     void monsterClickBtnDown(Node* sender);

@@ -18,7 +18,8 @@ public:
 private:
     void makeContent();
     void addCard(int day, int pictureSet);
-    void addClaimButton(int day, Node* rewardFrame);
+    /// Null for a day that cannot be claimed now.
+    ZrButton* makeClaimButton(int day);
 
     void signBtnDown(Node* sender);
     void delaySignBtnDown(Node* sender);

@@ -18,7 +18,8 @@ public:
 
 private:
     void addAvatar();
-    void addSwitches();
+    /// Returns whether the switch is on.
+    bool addSwitch(const char* key, Callback<ZrButton*> onTap, float y);
     void addGiftCodeBox();
 
     void musicSetting(ZrButton* sender);

@@ -1,0 +1,87 @@
+#include "Game/ScreenGameLayer/UI/popups/EquipInfosLayer.h"
+
+#include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
+#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/data/GameStatic.h"
+#include "engine/core/Log.h"
+
+namespace pipwall {
+namespace {
+
+constexpr const char* SLOT_PICTURE_NAMES[EQUIP_SLOT_COUNT] = {"fazhang", "fapao", "xuezi", "shipin"};
+constexpr int ACCESSORY_SLOT = 4;
+constexpr int QUALITY_COUNT = 6;
+constexpr float CARD_GAP = 50;
+
+} // namespace
+
+std::string EquipInfosLayer::getEquipDesInfo(int element, int equipId)
+{
+    const JsonView row = GameStatic::shared()->equipmentCfg[equipId];
+    const std::string text = row["effectDes"][element - 1].asString();
+    const JsonView values = row["effectValue"][element - 1];
+    if (row["type"].asInt() == ACCESSORY_SLOT)
+        return ZrStringFromFormat(text, values[0].asInt(), values[1].asInt());
+    return ZrStringFromFormat(text, values[0].asInt());
+}
+
+bool EquipInfosLayer::init()
+{
+    if (!UIPopup::init())
+        return false;
+    Sprite* frame = addPicture(this, "zhuangbei_tujiandikaung.png", winCenter());
+    for (int slot = 1; slot <= EQUIP_SLOT_COUNT; ++slot) {
+        const char* name = SLOT_PICTURE_NAMES[slot - 1];
+        ZrButton* tab = ZrButton::buttonWithStatus(ZrFormat("zhuangbei_%syeqianan.png", name),
+                                                   ZrFormat("zhuangbei_%syeqianliang.png", name), "", "",
+                                                   getTouchPriority(), {this, &EquipInfosLayer::equipTypeBtnDown});
+        place(frame, tagged(slot, tab), {200 + 210 * (slot - 1), 1245});
+    }
+    listView = addList(frame, {50, 150, frame->getWidth(), 1000}, 1, QUALITY_COUNT, getTouchPriority());
+    equipTypeBtnDown(frame->getChildByTag<ZrButton>(1));
+    addCloseButton(frame, topRightOf(frame) - Vec2{70, 100});
+    return true;
+}
+
+void EquipInfosLayer::equipTypeBtnDown(ZrButton* sender)
+{
+    if (sender == curTab) {
+        logLine("EquipInfosLayer same equip slot");
+        return;
+    }
+    if (curTab)
+        curTab->setStatus(false);
+    curTab = sender;
+    curTab->setStatus(true);
+    makeContent(sender->getTag());
+}
+
+void EquipInfosLayer::makeContent(int slot)
+{
+    clearList(listView);
+    float depth = 0;
+    for (int quality = QUALITY_COUNT; quality >= 1; --quality) {
+        Node* card = makeCard(slot, quality);
+        depth += card->getHeight() + CARD_GAP;
+        place(listView, card, {50, listView->getHeight() - depth});
+    }
+    listView->cellSize = depth / QUALITY_COUNT;
+}
+
+Node* EquipInfosLayer::makeCard(int slot, int quality)
+{
+    const GameStatic* tables = GameStatic::shared();
+    const int equipId = tables->equipIndexReflex[slot - 1][quality - 1].asInt();
+
+    Sprite* card = Sprite::create("zhuangbei_miaoshudikuang.png");
+    Sprite* icon = addSprite(card, equipIconName(slot, quality), {130, card->getHeight() / 2});
+    Label* name = MyFont::createStroke(tables->equipmentCfg[equipId]["name"].asString(), GAME_FONT, 25, COLOR_CREAM, 1);
+    place(icon, name, bottomOf(icon) + Vec2{0, name->getHeight() / 2 + 9});
+    for (int element : ELEMENTS) {
+        addTextBox(card, getEquipDesInfo(element, equipId), 30, COLOR_WHITE, {400, 0}, HAlign::Center, VAlign::Top,
+                   {580, 490 - 95 * (element - 1)});
+    }
+    return card;
+}
+
+} // namespace pipwall

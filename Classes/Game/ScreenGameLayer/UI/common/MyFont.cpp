@@ -84,7 +84,7 @@ std::string MyFont::addCommaToNumber(const std::string& text)
     constexpr std::size_t GROUP = 3;
     std::string result = text;
     for (std::size_t end = std::min(text.rfind('.'), text.size()); end > GROUP; end -= GROUP)
-        result.insert(end - GROUP, ",");
+        result.insert(end - GROUP, 1, ',');
     return result;
 }
 

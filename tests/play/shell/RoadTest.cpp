@@ -267,7 +267,7 @@ TEST_F(SignUpTest, ANewAccountLogsInAndItsPasswordIsNeverWritten)
     platform().setHandler("GetSystemInfo", [](const std::string&) { return "a&b"; });
     submit({"mage 法师one", "pass&word", "pass&word"});
 
-    EXPECT_EQ(site.lastQuery("signUp"), "account=mageone&password=pass%26word&deviceId=android%5Fa%26b");
+    EXPECT_EQ(site.lastQuery("signUp"), "account=mageone&password=pass%26word&deviceId=android%5fa%26b");
     EXPECT_EQ(site.lastQuery("login"), "account=mageone&password=pass%26word");
     EXPECT_EQ(timesAsked("serverList"), 1);
     EXPECT_EQ(AccountManager::shared()->getUsername(), "mageone");

@@ -81,10 +81,13 @@ void BatchingRenderer::drawRect(const Material& material, const Transform& toWor
     Batch& batch = batchFor(material);
     batch.translucent |= color.a != 255;
     ++batch.quadCount;
-    _list.quads.push_back({{{corner, {uv.minX(), uv.maxY()}, color},
-                            {corner + across, {uv.maxX(), uv.maxY()}, color},
-                            {corner + up, {uv.minX(), uv.minY()}, color},
-                            {corner + across + up, {uv.maxX(), uv.minY()}, color}}});
+
+    // Filled in place: building the quad on the stack and copying it stalls the processor.
+    Quad& quad = _list.quads.emplace_back();
+    quad[0] = {corner, {uv.minX(), uv.maxY()}, color};
+    quad[1] = {corner + across, {uv.maxX(), uv.maxY()}, color};
+    quad[2] = {corner + up, {uv.minX(), uv.minY()}, color};
+    quad[3] = {corner + across + up, {uv.maxX(), uv.minY()}, color};
 }
 
 Batch& BatchingRenderer::batchFor(const Material& material)

@@ -14,7 +14,8 @@ namespace pipwall {
 
 namespace {
 
-constexpr std::size_t MAX_QUADS_PER_CALL = 65536 / 4; // all that 16-bit indices reach
+/// A longer batch is sent in portions, so that the driver fills the pixels of one while it sets up the next.
+constexpr std::size_t MAX_QUADS_PER_CALL = 1024;
 
 void setEnabled(GLenum capability, bool enabled)
 {
@@ -170,8 +171,11 @@ private:
         for (const Batch& batch : list.batches) {
             applyScissor(batch.scissor, list.area, viewport);
             applyMaterial(batch, list.area);
-            for (std::size_t done = 0; done < batch.quadCount; done += MAX_QUADS_PER_CALL)
+            for (std::size_t done = 0; done < batch.quadCount; done += MAX_QUADS_PER_CALL) {
+                if (done > 0)
+                    glFlush();
                 drawQuads(quads + done, std::min(MAX_QUADS_PER_CALL, batch.quadCount - done));
+            }
             quads += batch.quadCount;
         }
     }

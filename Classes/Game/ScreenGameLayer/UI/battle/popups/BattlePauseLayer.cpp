@@ -1,0 +1,38 @@
+#include "Game/ScreenGameLayer/UI/battle/popups/BattlePauseLayer.h"
+
+#include "Game/ScreenGameLayer/UI/battle/BattleLayer.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
+#include "Game/shell/ZrPlatform.h"
+
+namespace pipwall {
+
+void BattlePauseLayer::makeContent(BattleLayer* paused)
+{
+    battle = paused;
+    Sprite* box = addPicture(this, "zhanting_beiditupian.png", winCenter());
+    addButton(box, "zhanting_fanhuiannu.png", {this, &BattlePauseLayer::resumeGame}, centerOf(box) + Vec2{-160, -60});
+    addButton(box, "zhanting_tuichuanniu.png", {this, &BattlePauseLayer::quitGame}, centerOf(box) + Vec2{150, -60});
+    battle->pauseBattle();
+}
+
+// The battle answers offline earnings with a pause popup of its own, which takes this one's place.
+void BattlePauseLayer::onEnter()
+{
+    UIPopup::onEnter();
+    observe(MSG_OFFLINE_REWARD, &BattlePauseLayer::onClose);
+}
+
+void BattlePauseLayer::resumeGame()
+{
+    battle->resumeBattle();
+    onClose();
+}
+
+void BattlePauseLayer::quitGame()
+{
+    onClose();
+    battle->leaveBattle();
+    ZrPlatform::shared()->recordEvent("event_battlePauseAndExit");
+}
+
+} // namespace pipwall

@@ -9,13 +9,13 @@ namespace pipwall {
 
 struct HostOptions {
     /// Where settings, preferences, saves and downloads are kept.
-    std::string home;
+    std::string home{};
     /// The HTTP base of a server. Empty: the one that the settings name, or else the embedded one.
-    std::string server;
+    std::string server{};
     /// Of the window. Nothing: the host's choice.
-    std::optional<PixelSize> size;
+    std::optional<PixelSize> size{};
     /// Makes the game's and the embedded server's draws repeatable.
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed{};
     /// False leaves every frame undrawn but those of screenshots.
     bool draw = false;
 };

@@ -12,8 +12,6 @@ namespace {
 
 using LayerList = std::vector<RefPtr<Layer>>;
 
-constexpr int FIRST_ENTRY = 1;
-
 void showOnly(const LayerList& layers, const Layer* shown)
 {
     for (const auto& layer : layers)
@@ -45,7 +43,7 @@ ScreenUI* ScreenUI::instance()
 
 void ScreenUI::initScreenUI()
 {
-    instance()->addScreenUiChild(GameMainLayer::create(FIRST_ENTRY));
+    instance()->addScreenUiChild(GameMainLayer::create(GameMainLayer::ENTER_AFTER_LOGIN));
 }
 
 void ScreenUI::addScreenUiChild(Layer* layer)

@@ -1,6 +1,5 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 
-
 #include <algorithm>
 
 namespace pipwall {
@@ -22,7 +21,8 @@ std::vector<JsonView> listPieces(JsonView inventory, int masterId)
         if (piece["equipMasterId"].asInt() != masterId)
             pieces.push_back(piece);
     }
-    std::ranges::stable_sort(pieces, {}, [](JsonView piece) { return std::pair(-qualityOf(piece), isFreePiece(piece)); });
+    std::ranges::stable_sort(pieces, {},
+                             [](JsonView piece) { return std::pair(-qualityOf(piece), isFreePiece(piece)); });
     return pieces;
 }
 

@@ -152,7 +152,7 @@ bool GameMainLayer::checkGoldEnough(int cost)
 
 void GameMainLayer::showLastRewards()
 {
-    ShowRewardsLayer::open(controlPriority());
+    ShowRewardsLayer::open(ShowRewardsLayer::Others::Hide, controlPriority());
 }
 
 // On arrival come the offline earnings, then the activity, then the announcement, each when the one before has closed.

@@ -67,8 +67,8 @@ void GameMainLayer::doBeginBattle()
     } else {
         game->setCurrentMapId(world.selectedMapId);
         if (!isTutorialBattleNext())
-            ZrPlatform::shared()->recordEventWIthLable(
-                "event_doNormalBattle", game->getCurrentMapModeLable() + std::to_string(world.selectedMapId));
+            ZrPlatform::shared()->recordEventWIthLable("event_doNormalBattle", game->getCurrentMapModeLable() +
+                                                                                   std::to_string(world.selectedMapId));
     }
 
     const RefPtr<GameMainLayer> keepAlive = this; // the stack is its only owner

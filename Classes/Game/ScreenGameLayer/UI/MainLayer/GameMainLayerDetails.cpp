@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/GameMainLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/MageDisplay.h"
 #include "Game/ScreenGameLayer/UI/common/MyMessageNotice.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
@@ -8,28 +9,9 @@
 namespace pipwall {
 namespace {
 
-int grownValue(JsonView base, JsonView growth, int level)
-{
-    return static_cast<int>(base.asInt() * (1 + growth.asDouble() * (level - 1)));
-}
-
 void addLine(Node* panel, const std::string& text, float scale, Vec2 start)
 {
     anchored(ANCHOR_LEFT, addArtText(panel, text, scale, start));
-}
-
-void addPortrait(Node* panel, int element, JsonView magician)
-{
-    const Vec2 position{element == ELEMENT_FIRE ? 680 : 750, 230};
-    const auto addLayer = [&](const std::string& skeleton) {
-        scaled(magician["lihuiScale"].asFloat(), addSkeleton(panel, skeleton, "play", Play::Loop, position));
-    };
-    if (element == ELEMENT_WATER) {
-        addLayer("100003_lihui_hou");
-        addLayer("100003_lihui_qian");
-    } else {
-        addLayer(magician["lihuiSpineName"].asString());
-    }
 }
 
 } // namespace
@@ -46,11 +28,11 @@ void GameMainLayer::makeMasterLvUpDetail(int masterId)
     addLine(panel, "元素:", 0.5f, {75, 870});
     Sprite* emblem = addSprite(panel, ZrFormat("mofa_%d_smallIcon2.png", element), {250, 855});
     addArtText(emblem, 5, 0.5f, {emblem->getWidth() + 25, emblem->getHeight() / 2 + 15});
-    addLine(panel, ZrFormat("生命:%d", grownValue(row["hpBase"], row["hpGrowth"], level)), 0.5f, {75, 770});
-    addLine(panel, ZrFormat("攻击:%d", grownValue(row["atkBase"], row["atkGrowth"], level)), 0.5f, {75, 670});
+    addLine(panel, ZrFormat("生命:%d", valueAtLevel(row["hpBase"], row["hpGrowth"], level)), 0.5f, {75, 770});
+    addLine(panel, ZrFormat("攻击:%d", valueAtLevel(row["atkBase"], row["atkGrowth"], level)), 0.5f, {75, 670});
     addControl(panel, "mofa_huanzhuanganniu.png", &GameMainLayer::changeSkin, {170, 370});
 
-    addPortrait(panel, element, row);
+    addMagePortrait(panel, masterId, row["lihuiScale"].asFloat(), {element == ELEMENT_FIRE ? 680 : 750, 230});
     addLine(panel, row["name"].asString(), 0.3f, {80, 230});
     addTextBox(panel, row["des"].asString(), 30, COLOR_WHITE, {1020, 300}, HAlign::Left, VAlign::Top,
                {panel->getWidth() / 2 - 10, 40});
@@ -62,8 +44,7 @@ void GameMainLayer::makeDiceLvUpDetail(int diceType)
     panel->removeAllChildren();
 
     const Vec2 center = centerOf(panel) - Vec2{0, 250};
-    SpineModel* circle = addSkeleton(panel, ZrFormat("%d_mofazhen_ui", diceType), "playui", Play::Loop, center);
-    scaled(0.8f, circle)->setSpeedScale(0.05f);
+    addSpellCircle(panel, diceType, center);
     addSprite(panel, ZrFormat("shaizi_ui_%d.png", diceType), center);
 
     const double growth = gameConfig("diceAtkGrows")[diceType - 1].asDouble();

@@ -2,6 +2,7 @@
 
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
+#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameModel.h"
 #include "Game/shell/TutorialManager.h"
 
@@ -41,7 +42,7 @@ void GameMainLayer::showEquipWithSlot(int slot, bool resetOffset)
         if (slot == SLOT_ACCESSORY && index == bestFree)
             pointTutorialAtPiece(button);
     }
-    list->cellCount = (count + PIECES_PER_ROW - 1) / PIECES_PER_ROW;
+    list->cellCount = rowsFor(count, PIECES_PER_ROW);
 }
 
 ZrButton* GameMainLayer::addListedPiece(JsonView piece, int index)
@@ -82,7 +83,8 @@ void GameMainLayer::equipInShowBtnDown(Node* button)
 
     TutorialManager* tutorial = TutorialManager::shared();
     if (tutorial->tutStep == TutStep::PickPiece || tutorial->tutStep == TutStep::PickSecondPiece)
-        tutorial->pushTutController(tutorial->tutStep + 1, PUT_ON_BUTTON, 0, worldPositionOf(equipment.equipOnBtn), onTap);
+        tutorial->pushTutController(tutorial->tutStep + 1, PUT_ON_BUTTON, 0, worldPositionOf(equipment.equipOnBtn),
+                                    onTap);
     tutorial->currentStepDone();
 }
 

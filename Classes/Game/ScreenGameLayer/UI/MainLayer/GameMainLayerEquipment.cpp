@@ -2,6 +2,7 @@
 
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
+#include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
 #include "Game/ScreenGameLayer/UI/popups/EquipInfosLayer.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
@@ -14,11 +15,6 @@ constexpr Vec2 SLOT_POSITIONS[EQUIP_SLOT_COUNT] = {{300, 1300}, {900, 1300}, {30
 constexpr int SLOT_RED_POINT_TAGS = 36; ///< plus the slot
 constexpr int EFFECT_BOX_TAG = 10086;
 constexpr int TAKE_OFF_TAG = 10087;
-
-std::string pieceFrame(int slot, int quality)
-{
-    return ZrFormat("equip_%d_%d.png", slot, quality);
-}
 
 void highlightEffect(const Node* slotButton, Size box)
 {
@@ -100,7 +96,7 @@ void GameMainLayer::updateMasterEquipment(int masterId)
 
     for (int step : {TutStep::SelectSlot, TutStep::SelectSecondSlot})
         pushTutStandIn(step, slots->getChildByTag<ZrButton>(SLOT_ACCESSORY), {this, &GameMainLayer::equipSlotBtnDown},
-                       pieceFrame(SLOT_ACCESSORY, 0));
+                       equipIconName(SLOT_ACCESSORY, 0));
 }
 
 void GameMainLayer::updateSlotBtns()
@@ -134,7 +130,8 @@ ZrButton* GameMainLayer::makeSlotBtn(int slot, int equipId)
 
 ZrButton* GameMainLayer::makePieceButton(int slot, JsonView piece, ZrButton::TapCallback onTap)
 {
-    ZrButton* button = ZrButton::buttonWithSpriteFrameName(pieceFrame(slot, qualityOf(piece)), controlPriority(), std::move(onTap));
+    ZrButton* button =
+        ZrButton::buttonWithSpriteFrameName(equipIconName(slot, qualityOf(piece)), controlPriority(), std::move(onTap));
     if (!piece.isNull()) {
         const JsonView row = GameStatic::shared()->equipmentCfg[piece["equipIndex"].asInt()];
         Label* name = MyFont::createStroke(row["name"].asString(), GAME_FONT, 25, COLOR_CREAM, 1);
@@ -145,12 +142,7 @@ ZrButton* GameMainLayer::makePieceButton(int slot, JsonView piece, ZrButton::Tap
 
 std::string GameMainLayer::getEquipDesInfo(int element, int equipIndex)
 {
-    const JsonView row = GameStatic::shared()->equipmentCfg[equipIndex];
-    const JsonView values = row["effectValue"][element - 1];
-    const std::string text = row["effectDes"][element - 1].asString();
-    if (row["type"].asInt() == SLOT_ACCESSORY)
-        return ZrStringFromFormat(text, values[0].asInt(), values[1].asInt());
-    return ZrStringFromFormat(text, values[0].asInt());
+    return EquipInfosLayer::getEquipDesInfo(element, equipIndex);
 }
 
 void GameMainLayer::equipSlotBtnDown(Node* button)

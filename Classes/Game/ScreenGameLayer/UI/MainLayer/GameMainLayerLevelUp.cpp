@@ -44,7 +44,7 @@ void GameMainLayer::lvUpDice(Node* button)
 void GameMainLayer::masterLevelUpOk(int masterId)
 {
     updateTotalLevel();
-    showLevelUp(LevelUpDetailLayer::KIND_MASTER, masterId);
+    showLevelUp(LevelUpDetailLayer::KIND_MAGE, masterId);
     const GameModel* model = GameModel::shared();
     recordLevel("event_masterLLevel", model->getMasterLevel(masterId),
                 GameStatic::getMasterNameForEvent(model->getMasterType(masterId)));
@@ -60,7 +60,7 @@ void GameMainLayer::diceLevelUpOk(int diceType)
 void GameMainLayer::showLevelUp(int kind, int id)
 {
     // A late reply may find the other sheet. Its own is built from the model when the player turns back to it.
-    if (isMasterSheetShown() == (kind == LevelUpDetailLayer::KIND_MASTER)) {
+    if (isMasterSheetShown() == (kind == LevelUpDetailLayer::KIND_MAGE)) {
         makeLvUpContent(id);
         selectOnSheet(id);
     }

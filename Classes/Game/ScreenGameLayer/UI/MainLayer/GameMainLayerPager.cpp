@@ -132,7 +132,7 @@ void GameMainLayer::bottomBtnClicked(Node* sender)
     if (tab == TAB_TALENTS && !GameModel::shared()->isMofaUnlocked())
         return showToast(Tip::TalentsLocked);
     if (tab == curPage)
-        return Log::debug("the same bottom type");
+        return logLine("the same bottom type");
     slideToPage(tab);
     TutorialManager::shared()->currentStepDone();
 }

@@ -3,6 +3,7 @@
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
 #include "engine/actions/Actions.h"
+#include "framework/core/ZrString.h"
 
 namespace pipwall {
 namespace {

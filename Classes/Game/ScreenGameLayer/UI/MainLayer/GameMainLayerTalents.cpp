@@ -134,7 +134,9 @@ void GameMainLayer::updateTalentPointsLeft()
 
 void GameMainLayer::checkTalentRedPoint()
 {
-    const auto hasRoom = [](JsonView talent) { return talent["talentPoint"].asInt() < gameConfig("talentMax").asInt(); };
+    const auto hasRoom = [](JsonView talent) {
+        return talent["talentPoint"].asInt() < gameConfig("talentMax").asInt();
+    };
     for (int element : ELEMENTS) {
         const JsonView entries = GameModel::shared()->talents[element];
         showRedPoint(RedPoint::TalentIcons + element, freePoints() > 0 && std::ranges::any_of(entries, hasRoom));

@@ -1,7 +1,7 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/GameMainLayer.h"
 
-#include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
+#include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
 #include "Game/ScreenGameLayer/UI/popups/GenerateNameLayer.h"
 #include "Game/shell/TutorialManager.h"
 

@@ -122,8 +122,8 @@ void GameMainLayer::makeExchangeOffers()
     for (int row = 0; row < EXCHANGE_OFFER_COUNT; ++row) {
         const JsonView offer = gameConfig("diamondsConvertGold")[row];
         const int x = 210 + 400 * row;
-        ZrButton* button =
-            addControl(welfare.fuliPanel, "fuli_zuanshigoumaianniu.png", &GameMainLayer::diamondToGoldBtnDown, {x, 140});
+        ZrButton* button = addControl(welfare.fuliPanel, "fuli_zuanshigoumaianniu.png",
+                                      &GameMainLayer::diamondToGoldBtnDown, {x, 140});
         button->setTag(row);
         addArtText(button, offer[0].asInt(), 0.4f, centerOf(button) + Vec2{32, 20});
         addArtText(welfare.fuliPanel, offer[1].asInt(), 0.5f, {x, 560});

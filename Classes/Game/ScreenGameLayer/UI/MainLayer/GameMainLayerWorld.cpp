@@ -13,7 +13,7 @@ namespace {
 
 /// An animated figure at the page's right edge, under an invisible button, which is returned.
 ZrButton* addEntry(Node* page, const std::string& skeleton, float margin, float y, int priority,
-               ZrButton::TapCallback onTap)
+                   ZrButton::TapCallback onTap)
 {
     SpineModel* figure = addSkeleton(page, skeleton, "play", Play::Loop, {});
     const Size size = figure->getBoundingBox().size;

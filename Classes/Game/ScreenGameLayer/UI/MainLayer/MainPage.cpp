@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
 
+#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/shell/TutorialManager.h"
 
 namespace pipwall {
@@ -54,7 +55,7 @@ Node* addOverlay(const Node* picture, int z)
 void setFittedText(BitmapLabel* label, const std::string& text, float scale, float maxWidth)
 {
     label->setString(text);
-    label->setScale(label->getWidth() * scale > maxWidth ? maxWidth / label->getWidth() : scale);
+    shrunkTo(maxWidth, scaled(scale, label));
 }
 
 void stopPulsing(Node* node)

@@ -54,7 +54,8 @@ bool TalentItem::init(int talentElement, JsonView talent)
     effectLabel = anchored(ANCHOR_LEFT, addArtText(this, "", 0.5f, {30, 70}));
     const Sprite* caption = addSprite(this, "talent_dangqiantianfudian.png", {0, -30});
     pointLabel = anchored(ANCHOR_LEFT, addArtText(this, "", 0.5f, {caption->getWidth() / 2 + 30, -10}));
-    minusBtn = addButton(this, "minusTalent.png", BUTTON_PRIORITY, {this, &TalentItem::minusTalent}, -ADD_BUTTON_OFFSET);
+    minusBtn =
+        addButton(this, "minusTalent.png", BUTTON_PRIORITY, {this, &TalentItem::minusTalent}, -ADD_BUTTON_OFFSET);
     addBtn = addButton(this, ADD_BUTTON, BUTTON_PRIORITY, {this, &TalentItem::addTalent}, ADD_BUTTON_OFFSET);
     minusBtn->setTag(talentId);
     addBtn->setTag(talentId);

@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/LevelUpDetailLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/MageDisplay.h"
 #include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
@@ -15,11 +16,6 @@ constexpr char CONFIRM_FRAME[] = "fashishengji_quedinganniu.png";
 Vec2 stageCenter()
 {
     return {GameLayer::winSize.width / 2, GameLayer::winSize.height * 0.55f};
-}
-
-int valueAtLevel(JsonView base, JsonView growth, int level)
-{
-    return static_cast<int>(base.asInt() * (1 + growth.asDouble() * (level - 1)));
 }
 
 std::string diceBonusText(int element, int level)
@@ -52,12 +48,7 @@ void LevelUpDetailLayer::showMage(int masterId)
     const GameModel* model = GameModel::shared();
     const JsonView row = GameStatic::shared()->getMagicianCfg(model->getMasterIndex(masterId));
     const Vec2 feet = stageCenter() - Vec2{0, 400};
-    if (model->getMasterType(masterId) == ELEMENT_WATER) {
-        addSkeleton(this, "100003_lihui_hou", "play", Play::Loop, feet);
-        addSkeleton(this, "100003_lihui_qian", "play", Play::Loop, feet);
-    } else {
-        addSkeleton(this, row["lihuiSpineName"].asString(), "play", Play::Loop, feet);
-    }
+    addMagePortrait(this, masterId, 1, feet);
 
     const int level = model->getMasterLevel(masterId);
     const auto addValue = [&](const std::string& caption, JsonView base, JsonView growth, float y) {
@@ -71,9 +62,7 @@ void LevelUpDetailLayer::showMage(int masterId)
 
 void LevelUpDetailLayer::showDice(int element)
 {
-    SpineModel* circle =
-        scaled(0.8f, addSkeleton(this, ZrFormat("%d_mofazhen_ui", element), "playui", Play::Loop, stageCenter()));
-    circle->setSpeedScale(0.05f);
+    Node* circle = addSpellCircle(this, element, stageCenter());
     addSprite(circle, ZrFormat("shaizi_ui_%d.png", element), centerOf(circle));
 
     const int level = GameModel::shared()->getDiceLevel(element);

@@ -36,7 +36,8 @@ Layer* makeHomeScreen()
 
     const bool afterGoldBattle = GameStatic::shared()->getSpecialBattleMode() == SPECIAL_BATTLE_MODE_GOLD;
     GameStatic::shared()->setSpecialBattleMode(SPECIAL_BATTLE_MODE_NONE);
-    return GameMainLayer::create(afterGoldBattle ? 3 : 2);
+    return GameMainLayer::create(afterGoldBattle ? GameMainLayer::ENTER_AFTER_SPECIAL_BATTLE
+                                                 : GameMainLayer::ENTER_AFTER_BATTLE);
 }
 
 } // namespace

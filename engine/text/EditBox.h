@@ -27,7 +27,7 @@ class EditBox : public Layer {
 public:
     enum class InputMode {
         Any,
-        EmailAddress, ///< Latin keys only: no input method is offered
+        EmailAddress, ///< a hint for hosts with an on-screen keyboard
     };
     enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return };
 

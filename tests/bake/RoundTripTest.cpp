@@ -54,6 +54,17 @@ TEST_F(RoundTripTest, FramesKeepTheirSizesAndColoursUpToTheirCorners)
     }
 }
 
+TEST_F(RoundTripTest, AnEmptySheetNameMakesAFileEvenInASheetsFolder)
+{
+    writeArt("art/sheets/common/pair.xml", R"(
+        <picture name="frame.png" size="8 8"><rect width="8" height="8"/></picture>
+        <picture name="file.png" sheet="" size="8 8"><rect width="8" height="8"/></picture>)");
+    bakeForEngine();
+
+    EXPECT_EQ(loadSheet("TP/common.plist").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folders.assets / "file.png"));
+}
+
 TEST_F(RoundTripTest, ASkeletonMovesAsItsSourceSays)
 {
     // The arm lies behind the body that carries it. In the engine y runs upwards, and everything is twice as large.

@@ -22,8 +22,9 @@ std::string sheetOfFolder(const Path& source)
 Picture readPicture(pugi::xml_node node, const Expander& expander, const std::string& folderSheet)
 {
     const std::vector<double> size = toNumbers(node.attribute("size").value(), 2);
+    const pugi::xml_attribute sheet = node.attribute("sheet"); // when empty, it makes a file
     Picture picture{node.attribute("name").value(),
-                    node.attribute("sheet").as_string(folderSheet.c_str()),
+                    sheet ? sheet.value() : folderSheet,
                     {node.attribute("place").value(), expander.svgOf(node), Box{0, 0, size[0], size[1]},
                      node.attribute("density").as_double()}};
     if (!picture.name.ends_with(".png") && !picture.name.ends_with(".jpg"))

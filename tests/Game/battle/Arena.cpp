@@ -1,5 +1,6 @@
 #include "Arena.h"
 
+#include "Game/net/ServerProtocol.h"
 #include "Game/shell/ScreenUI.h"
 
 namespace pipwall {
@@ -96,8 +97,15 @@ void Arena::castUltimate(int element)
     await([&] { return !battle->isPaused(); });
 }
 
+void Arena::registerWithServer()
+{
+    ServerProtocol::battle_begin();
+    settle();
+}
+
 void Arena::winAndReport()
 {
+    registerWithServer();
     battle->battleEnd(true);
     game().waitFor(byImage("sureBtn.png"));
     settle();

@@ -71,6 +71,8 @@ protected:
     void castUltimate(int element);
     int count(const std::string& image) { return static_cast<int>(game().findAll(byImage(image)).size()); }
     static int damageOf(const DiceMonster* monster) { return monster->getHpMax() - monster->getHp(); }
+    /// The server takes the result only of a battle that it has been told of.
+    void registerWithServer();
     /// Wins the battle, and steps until the server has answered its report.
     void winAndReport();
 

@@ -154,6 +154,7 @@ TEST_F(WavesTest, AWallThatFallsAsABuffIsOfferedEndsTheBattleForGood)
 {
     config("reviveTimesMax") = 0;
     offerBuffs(6);
+    registerWithServer();
     battle->setHp(battle->getWallHp());
     EXPECT_FALSE(isOpen("BattleBuffSelectLayer"));
 
@@ -165,7 +166,9 @@ TEST_F(WavesTest, AWallThatFallsAsABuffIsOfferedEndsTheBattleForGood)
     EXPECT_FALSE(sees("1_mofazhen"));
     EXPECT_FALSE(sees("shengli"));
 
-    tap("sureBtn.png"); // the result is not frozen
+    game().waitFor(byImage("sureBtn.png")); // the result is not frozen
+    settle();
+    tap("sureBtn.png");
     EXPECT_TRUE(ScreenUI::instance()->isClearOnGamelayer());
 }
 

@@ -126,6 +126,22 @@ TEST_F(UltimateTest, TheWallCrumblesByQuartersAndHealingDoesNotMendItsLook)
     EXPECT_TRUE(sees("battle_wall_4.png"));
 }
 
+TEST_F(UltimateTest, EachOfTheTableDoesSomethingToACrowd)
+{
+    for (const int element : ELEMENTS) {
+        begin();
+        for (int i = 0; i < 12; ++i)
+            spawn({220 + 200 * (i % 5), 1200 + 70 * i}, dummy(SLIME + i));
+        battle->setHp(700);
+        castUltimate(element);
+        wait(0.6f);
+        shot("ultimate_" + std::to_string(element));
+        wait(1.2f);
+        shot("ultimate_later_" + std::to_string(element));
+        EXPECT_TRUE(battle->getShieldHp() > 0 || std::ranges::any_of(battle->getMonsters(), damageOf)) << element;
+    }
+}
+
 TEST_F(UltimateTest, AllFiveAtOnceAreAllCastAndTheBattleGoesOn)
 {
     begin();

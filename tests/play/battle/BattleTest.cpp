@@ -224,6 +224,8 @@ TEST_F(BattleTest, TheGoldBattleRunsOutItsTime)
 {
     play({server::pastTutorial()});
     const int gold = user("user_gold");
+    tap("zhujiemian_youcetanchuanniu.png");
+    wait(1);
     tap("zhujiemian__huodongfubenanniu.png");
     tap("tiaozhananniu.png");
     findBattle();

@@ -107,6 +107,7 @@ void GameMainLayer::showAdsOK(const std::string& position)
 
 void GameMainLayer::boxRewardOK(int boxKind)
 {
+    updateMoneyNode(); // the model announces only gains, and the box may have cost gold or diamonds
     updateFuliContent();
     makeBoxReward(boxKind);
     // The popup ends the step once the box has opened, which is not to happen behind the overlay.

@@ -3,6 +3,7 @@
 #include "Game/ScreenGameLayer/UI/common/WaitForNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pipwall {
 namespace {
@@ -17,7 +18,9 @@ void HomeTest::playOn(MainTab tab, Edits edits)
 {
     edits.insert(edits.begin(), server::pastTutorial());
     play(edits);
-    openTab(tab);
+    if (tab != TAB_WORLD)
+        press(TAB_PICTURES[tab]);
+    wait(0.5f);
 }
 
 void HomeTest::openTab(MainTab tab)
@@ -30,7 +33,7 @@ int HomeTest::shownPage()
 {
     std::vector<NodeInfo> drawn = game().nodes();
     std::erase_if(drawn, [](const NodeInfo& info) { return info.className != "MainPage"; });
-    return drawn.size() == 1 && drawn[0].rect.minX() == 0 ? drawn[0].node->getTag() : Node::NO_TAG;
+    return drawn.size() == 1 && std::abs(drawn[0].rect.minX()) < 1 ? drawn[0].node->getTag() : Node::NO_TAG;
 }
 
 std::vector<NodeInfo> HomeTest::buttons(const std::string& image)

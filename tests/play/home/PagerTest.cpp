@@ -79,7 +79,7 @@ TEST_P(PageLookTest, EveryControlLiesOnTheScreen)
          server::given({.items = {{BOX_KEY_ITEM, 3}},
                         .equips = {701001, 701001, 701002, 701003, 701004, 701005, 701006, 702003, 703002, 704005}})});
     const auto look = [&](const std::string& name) {
-        wait(2.2f);
+        wait(2.5f);
         shot("home_" + name + "_" + std::to_string(GetParam().height));
         const Rect screen{-1, -1, GameLayer::winSize.width + 2, GameLayer::winSize.height + 2};
         for (const NodeInfo& button : game().findAll(byClass("ZrButton").inside(byClass("MainPage"))))

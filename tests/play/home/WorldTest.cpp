@@ -110,6 +110,11 @@ TEST_F(WorldTest, ABattleIsFoughtOnTheLevelShownAndLeadsBackHome)
     EXPECT_EQ(home.get(), nullptr);
     EXPECT_EQ(GameStatic::shared()->getCurrentMapId(), 900002);
 
+    game().waitFor(byClass("BattleBuffSelectLayer"));
+    wait(1);
+    press("sanxuanyibuff_kapianditu.png");
+    if (sees("swapSpeedGet.png"))
+        press("swapSpeedGet.png");
     wait(1);
     press("backBtn.png");
     press("zhanting_tuichuanniu.png");

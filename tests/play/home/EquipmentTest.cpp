@@ -189,10 +189,13 @@ TEST_F(EquipmentTest, ALateReplyRedrawsWhateverIsSelectedNow)
 TEST_F(EquipmentTest, AfterARestartThePlayerHasWhatTheScreenShowed)
 {
     const auto belongings = [] {
-        return jsonList(model().getCurGold(), model().getCurDiamond(), model().totalAtkPower, model().items.value(),
-                        model().equips.value(), model().masters.value(), model().diceLevels.value(),
-                        model().talents.value())
-            .toStyledString();
+        Json::Value all = jsonList(model().getCurGold(), model().getCurDiamond(), model().totalAtkPower,
+                                   model().equips.value(), model().diceLevels.value(), model().talents.value());
+        for (int item : GameStatic::shared()->itemCfg.ids())
+            all.append(model().getItemCntByIndex(item));
+        for (int master : model().masters.ids())
+            all.append(model().getMasterLevel(master));
+        return all.toStyledString();
     };
     const std::string note = (std::filesystem::path(options.home) / "belongings").string();
     inEarlierRun([&] {

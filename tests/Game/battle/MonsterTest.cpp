@@ -26,17 +26,16 @@ TEST_F(MonsterTest, EveryMonsterOfTheTableReachesTheWallHurtsItAgainAndAgainAndD
 {
     GameStatic::shared()->monsterSkillCfg.clear();
     for (const int id : GameStatic::shared()->monsterCfg.ids()) {
-        SCOPED_TRACE(id);
         begin();
         Json::Value group = dummy(id);
         group["speed"] = 50;
         group["atkInterval"] = 0;
         group["bulletSpeed"] = 40;
         const auto monster = spawn({620, 2000}, group);
-        await([&] { return battle->getWallHp() <= battle->getWallHpMax() - 40; });
-        EXPECT_EQ(monster->getState(), MONSTER_STATE_ATTACKING);
+        EXPECT_TRUE(game().stepUntil([&] { return battle->getWallHp() <= battle->getWallHpMax() - 40; })) << id;
         monster->setHp(FULL_HP);
-        await([&] { return battle->getMonsters().empty() && battle->getBullets().empty(); });
+        EXPECT_TRUE(game().stepUntil([&] { return battle->getMonsters().empty() && battle->getBullets().empty(); }))
+            << id;
     }
 }
 

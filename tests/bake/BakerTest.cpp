@@ -122,6 +122,7 @@ TEST_F(BakerTest, ABadSourceIsNamedWithItsLineAndTheReason)
         {"<picture name='sky.jpg' size='9 9'/>", "already made"},
         {skeleton("<part name='b' on='c'/><part name='c' on='b'/>"), "hangs on itself"},
         {skeleton("<part name='b'><circle/></part>"), "draws nothing"},
+        {skeleton("<part name='b'><figure of='s'/></part>"), "holds a figure itself"},
         {skeleton("<anim name='x' time='1'>arm turn 0, 9</anim>"), "no part 'arm'"},
         {skeleton("<anim name='x' time='1'>a turn .5: 0, .2: 9</anim>"), "must rise"},
         {skeleton("<anim name='x' time='1'>a show wink</anim>"), "no look 'wink'"},

@@ -79,7 +79,10 @@ void fillInFigures(std::string& svg, const std::vector<Skeleton>& skeletons)
         const auto skeleton = std::ranges::find(skeletons, words.at(0), &Skeleton::name);
         if (skeleton == skeletons.end())
             throw std::runtime_error("there is no skeleton '" + words[0] + "'");
-        svg.replace(at, end + MARK_END.size() - at, skeleton->setupPoseSvg({words.begin() + 1, words.end()}));
+        const std::string pose = skeleton->setupPoseSvg({words.begin() + 1, words.end()});
+        if (pose.find(FIGURE_MARK) != pose.npos)
+            throw std::runtime_error("the figure '" + words[0] + "' holds a figure itself");
+        svg.replace(at, end + MARK_END.size() - at, pose);
     }
 }
 
@@ -110,6 +113,9 @@ Art::Art(const Path& content)
     }
     for (Picture& picture : pictures)
         blaming(picture.drawing.place, [&] { fillInFigures(picture.drawing.svg, skeletons); });
+    for (Skeleton& skeleton : skeletons)
+        for (Drawing& drawing : skeleton.drawings)
+            blaming(drawing.place, [&] { fillInFigures(drawing.svg, skeletons); });
 }
 
 } // namespace pipwall::bake

@@ -87,8 +87,6 @@ private:
         const std::string svg = _expander.svgOf(node);
         if (svg.empty())
             return;
-        if (svg.find(FIGURE_MARK) != svg.npos)
-            throw std::runtime_error("only a picture can hold a <figure>");
 
         const pugi::xml_node part = _partNodes.back();
         const Pair pivot = readPair(part, "pivot", "0");

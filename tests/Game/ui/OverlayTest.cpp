@@ -165,6 +165,8 @@ TEST_F(OverlayTest, ARewardCellShowsItsKindAndAmountAndItsDescriptionWhileHeld)
         Json::Value reward;
         std::string icon, amount, description;
     };
+    root()->use("TP/Item.plist");
+    root()->use("TP/equipment.plist");
     GameStatic& tables = *GameStatic::shared();
     const Case cases[] = {
         {jsonList(REWARD_GOLD, 500), "goldIcon.png", "500", tipText(Tip::GoldDescription)},

@@ -61,7 +61,7 @@ bool discard(NodesByStep& nodes, int step)
 void addPointingHand(Node* button, bool fromTheLeft)
 {
     const Vec2 position{button->getWidth() * (fromTheLeft ? 0.35f : 0.8f), button->getHeight() / 2};
-    Sprite* hand = addSprite(button, "huadong_shouzhi.png", position);
+    Sprite* hand = addSprite(button, POINTING_HAND, position);
     hand->setAnchorPoint(fromTheLeft ? ANCHOR_TOP_RIGHT : ANCHOR_TOP_LEFT);
     hand->setFlipX(fromTheLeft);
     hand->runAction(createBreathAnimationAction(1));

@@ -9,6 +9,9 @@ namespace pipwall {
 
 class TutorialLayer;
 
+/// Its fingertip is in the upper left corner.
+inline constexpr char POINTING_HAND[] = "huadong_shouzhi.png";
+
 /// The tutorial's step machine. Screens register what a step points at, report the step as done, and observe
 /// MSG_TUT_STEP_CHANGED. While the tutorial is over those calls do nothing, so they need no condition.
 class TutorialManager {

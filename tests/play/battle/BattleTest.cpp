@@ -6,6 +6,7 @@
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "engine/core/Random.h"
+#include "play_support/BattlePlayer.h"
 #include "play_support/PlayTest.h"
 
 #include <fstream>
@@ -14,7 +15,6 @@
 namespace pipwall {
 namespace {
 
-constexpr char CARD[] = "sanxuanyibuff_kapianditu.png";
 constexpr char REVIVE_BY_AD[] = "fuhuo_mianfeianniu.png";
 constexpr char REVIVE_BY_DIAMONDS[] = "fuhuo_zuanshianniu.png";
 constexpr int LAST_MAP = 900010;
@@ -32,41 +32,11 @@ protected:
 
     void findBattle()
     {
-        battle = dynamic_cast<BattleLayer*>(game().waitFor(byImage("battleDiceBg.png")).node->getParent());
-        game().waitFor(byImage(CARD));
+        game().waitFor(byImage(BattlePlayer::BUFF_CARD));
+        battle = BattlePlayer(game()).findBattle();
     }
 
-    void takeAnyCard()
-    {
-        if (!isOpen("BattleBuffSelectLayer"))
-            return;
-        tap(CARD);
-        if (sees("swapSpeedGet.png"))
-            tap("swapSpeedGet.png");
-    }
-
-    void mergeAPair()
-    {
-        std::vector<const DiceItem*> dice;
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
-            const DiceItem* mover = battle->getDiceWithCoordinate(cellKey(cell % BOARD_SIZE, cell / BOARD_SIZE));
-            if (!mover)
-                continue;
-            for (const DiceItem* target : dice) {
-                if (mover->canMergeInto(*target))
-                    return game().drag(mover->getOriginPos(), target->getOriginPos());
-            }
-            dice.push_back(mover);
-        }
-    }
-
-    void castAnUltimate()
-    {
-        for (int column = 0; column < BOARD_SIZE && !battle->isPaused(); ++column) {
-            if (battle->getMaster(column)->isCrazy())
-                game().tap(battle->getMaster(column)->getPosition() + Vec2{0, 60});
-        }
-    }
+    void takeAnyCard() { BattlePlayer(game()).takeAnyCard(); }
 
     enum class Effort { None, Full };
 
@@ -75,10 +45,8 @@ protected:
     {
         for (int turn = 0; turn < turns && !battle->hasEnded(); ++turn) {
             takeAnyCard();
-            if (effort == Effort::Full && !battle->isPaused()) {
-                mergeAPair();
-                castAnUltimate();
-            }
+            if (effort == Effort::Full)
+                BattlePlayer(game()).takeTurn(*battle);
             wait(0.5f);
         }
     }

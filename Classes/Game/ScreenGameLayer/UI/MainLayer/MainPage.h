@@ -13,7 +13,6 @@ inline constexpr char RED_POINT[] = "tongyong_tishihongdian.png";
 inline constexpr char SELECT_FRAME[] = "shaizi_xuanzhongkuang.png";
 inline constexpr char PLUS_BUTTON[] = "tongyong_jiahaoanniu.png";
 inline constexpr char RULES_BUTTON[] = "fuli_shuominganniu.png";
-inline constexpr char POINTING_HAND[] = "huadong_shouzhi.png";
 
 /// Fills the window above the tab bar.
 class MainPage : public Node {

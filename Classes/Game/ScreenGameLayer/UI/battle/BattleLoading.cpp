@@ -3,6 +3,7 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/GameMainLayer.h"
 #include "Game/ScreenGameLayer/UI/battle/BattleEffects.h"
 #include "Game/ScreenGameLayer/UI/battle/SpeicalBattleLayer.h"
+#include "Game/ScreenGameLayer/UI/battle/TutBattleLayer.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
@@ -23,6 +24,8 @@ Layer* makeBattle()
 {
     if (GameStatic::shared()->getSpecialBattleMode() == SPECIAL_BATTLE_MODE_GOLD)
         return createObject<SpeicalBattleLayer>();
+    if (TutorialManager::shared()->tutStep == TutStep::BattleOpens)
+        return TutBattleLayer::create();
     return createObject<BattleLayer>();
 }
 

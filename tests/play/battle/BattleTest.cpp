@@ -44,9 +44,10 @@ protected:
     void fight(Effort effort, int turns = 2000)
     {
         for (int turn = 0; turn < turns && !battle->hasEnded(); ++turn) {
-            takeAnyCard();
             if (effort == Effort::Full)
                 BattlePlayer(game()).takeTurn(*battle);
+            else
+                takeAnyCard();
             wait(0.5f);
         }
     }

@@ -14,10 +14,9 @@ BattleLayer* BattlePlayer::findBattle() const
 
 void BattlePlayer::takeTurn(const BattleLayer& battle)
 {
-    if (battle.isPaused()) {
-        takeAnyCard();
+    takeAnyCard();
+    if (battle.isPaused())
         return;
-    }
     mergeAPair(battle);
     castAnUltimate(battle);
 }

@@ -196,7 +196,7 @@ TEST_F(BattleTest, TheGoldBattleRunsOutItsTime)
     tap("zhujiemian_youcetanchuanniu.png");
     wait(1);
     tap("zhujiemian__huodongfubenanniu.png");
-    tap("tiaozhananniu.png");
+    game().tap(game().findAll(byImage("tiaozhananniu.png")).at(0).rect.center()); // the other entries are closed
     findBattle();
     EXPECT_TRUE(seesText("01:30"));
     fight(Effort::Full, 40);

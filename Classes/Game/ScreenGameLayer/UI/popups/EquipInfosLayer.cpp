@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/EquipInfosLayer.h"
 
+#include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 #include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
 #include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameStatic.h"
@@ -9,8 +10,6 @@ namespace pipwall {
 namespace {
 
 constexpr const char* SLOT_PICTURE_NAMES[EQUIP_SLOT_COUNT] = {"fazhang", "fapao", "xuezi", "shipin"};
-constexpr int ACCESSORY_SLOT = 4;
-constexpr int QUALITY_COUNT = 6;
 constexpr float CARD_GAP = 50;
 
 } // namespace
@@ -20,7 +19,7 @@ std::string EquipInfosLayer::getEquipDesInfo(int element, int equipId)
     const JsonView row = GameStatic::shared()->equipmentCfg[equipId];
     const std::string text = row["effectDes"][element - 1].asString();
     const JsonView values = row["effectValue"][element - 1];
-    if (row["type"].asInt() == ACCESSORY_SLOT)
+    if (row["type"].asInt() == SLOT_ACCESSORY)
         return ZrStringFromFormat(text, values[0].asInt(), values[1].asInt());
     return ZrStringFromFormat(text, values[0].asInt());
 }
@@ -37,7 +36,7 @@ bool EquipInfosLayer::init()
                                                    getTouchPriority(), {this, &EquipInfosLayer::equipTypeBtnDown});
         place(frame, tagged(slot, tab), {200 + 210 * (slot - 1), 1245});
     }
-    listView = addList(frame, {50, 150, frame->getWidth(), 1000}, 1, QUALITY_COUNT, getTouchPriority());
+    listView = addList(frame, {50, 150, frame->getWidth(), 1000}, 1, BEST_QUALITY, getTouchPriority());
     equipTypeBtnDown(frame->getChildByTag<ZrButton>(1));
     addCloseButton(frame, topRightOf(frame) - Vec2{70, 100});
     return true;
@@ -60,12 +59,12 @@ void EquipInfosLayer::makeContent(int slot)
 {
     clearList(listView);
     float depth = 0;
-    for (int quality = QUALITY_COUNT; quality >= 1; --quality) {
+    for (int quality = BEST_QUALITY; quality >= 1; --quality) {
         Node* card = makeCard(slot, quality);
         depth += card->getHeight() + CARD_GAP;
         place(listView, card, {50, listView->getHeight() - depth});
     }
-    listView->cellSize = depth / QUALITY_COUNT;
+    listView->cellSize = depth / BEST_QUALITY;
 }
 
 Node* EquipInfosLayer::makeCard(int slot, int quality)

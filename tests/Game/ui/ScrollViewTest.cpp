@@ -102,6 +102,10 @@ TEST_F(ScrollViewTest, AListStopsAtItsLastRowAndAShortOneAtItsFirst)
     dragGently({400, 500}, {0, -100});
     EXPECT_NEAR(list->container->getPositionY(), 283, 1);
 
+    list->cellSize = 320; // the nearest whole row now lies past the end
+    dragGently({400, 500}, {0, 250});
+    EXPECT_EQ(list->container->getPosition(), Vec2(0, 5 * 320 - 1000));
+
     list->cellCount = 2;
     dragGently({400, 500}, {0, -200});
     EXPECT_EQ(list->container->getPosition(), Vec2(0, 0));

@@ -75,12 +75,13 @@ TEST_F(DisplayTest, ABoxShowsItsRewardsAtTheBurstAndManyOfThemScroll)
     ASSERT_EQ(cellCorners().size(), 11u);
     shot("box-rewards");
 
-    // Released just short of the end, the list must not snap to a row beyond it.
     const Rect list = game().waitFor(byClass("MyScrollView").inside(byClass("BoxDropLayer"))).rect;
-    const float lastRow = cellCorners().back().y;
-    game().drag(list.center(), list.center() + Vec2{0, 200}, 40);
+    const auto lastAmount = [this] { return game().waitFor(byText("1").inside(byClass("BoxDropLayer"))).rect; };
+    EXPECT_LT(lastAmount().maxY(), list.minY());
+    game().drag(list.center(), list.center() + Vec2{0, 300});
     wait(1);
-    EXPECT_NEAR(cellCorners().back().y - lastRow, 220, 1);
+    EXPECT_GT(lastAmount().center().y, list.minY() + 15) << "the last row can be read whole";
+    shot("box-rewards-end");
     tap(CONFIRM);
     EXPECT_FALSE(isOpen("BoxDropLayer"));
 }

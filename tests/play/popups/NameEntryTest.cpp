@@ -13,7 +13,8 @@ class NameEntryTest : public PopupTest {
 protected:
     void SetUp() override
     {
-        play({veteran(), [](server::Player& player) { player.name.clear(); }});
+        play({veteran()});
+        editPlayer(server::atTutorialStep(0)); // later the server takes no name
         openPopup<GenerateNameLayer>();
     }
 

@@ -1,5 +1,7 @@
 #include "PopupTest.h"
 
+#include "play_support/BattlePlayer.h"
+
 #include <algorithm>
 
 namespace pipwall {
@@ -34,6 +36,13 @@ bool PopupTest::hasRedPoint(const std::string& button)
     return game().sees(byImage("tongyong_tishihongdian.png").inside(byImage(button)));
 }
 
+int PopupTest::countOf(const NodeQuery& query)
+{
+    // A button bears the name of its picture, which is found too.
+    return static_cast<int>(std::ranges::count_if(game().findAll(query),
+                                                  [](const NodeInfo& info) { return info.className != "ZrButton"; }));
+}
+
 PopupTest::Texts PopupTest::textsFromTop(const std::string& className, const std::string& part)
 {
     std::vector<NodeInfo> labels = game().findAll(byTextContaining(part).inside(byClass(className)));
@@ -54,14 +63,13 @@ PopupTest::Texts PopupTest::confirmRewards()
 
 void PopupTest::playBattle()
 {
-    constexpr int LONGEST_BATTLE_SECONDS = 900;
+    constexpr int MOST_TURNS = 2000;
     const NodeQuery confirm = byImage(CONFIRM).inside(byClass("BattleResultLayer"));
-    for (int second = 0; second < LONGEST_BATTLE_SECONDS && !game().sees(confirm); ++second) {
-        for (const char* button : {"sanxuanyibuff_kapianditu.png", "zidonghecheng_guan.png"}) {
-            if (sees(button))
-                tap(button);
-        }
-        wait(1);
+    BattlePlayer player(game());
+    for (int turn = 0; turn < MOST_TURNS && !game().sees(confirm); ++turn) {
+        if (const BattleLayer* battle = player.findBattle())
+            player.takeTurn(*battle);
+        wait(0.5f);
     }
     wait(2);
     tap(confirm);

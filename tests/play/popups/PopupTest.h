@@ -24,12 +24,12 @@ protected:
     void openFromMenu(const std::string& button);
     /// Whether a button of the side menu, or of an open popup, carries a red point.
     bool hasRedPoint(const std::string& button);
-    int countOf(const NodeQuery& query) { return static_cast<int>(game().findAll(query).size()); }
+    int countOf(const NodeQuery& query);
     /// The texts of that class of popup or row which contain the part, from the top of the screen down.
     Texts textsFromTop(const std::string& className, const std::string& part);
     /// Expects the rewards popup, closes it, and returns the amounts that it showed.
     Texts confirmRewards();
-    /// Plays a battle that has been asked for, with automatic merges, and returns to the home screen.
+    /// Plays a battle that has been asked for, and returns to the home screen.
     void playBattle();
 
 private:

@@ -53,13 +53,14 @@ ZrButton* RewardGridPopup::showGrid()
 
 void RewardGridPopup::placeInList(Node* frame, const Cells& cells) const
 {
-    const Rect area{60, 280, frame->getWidth(), 630};
+    // Three whole rows, for the amounts hang below their cells.
+    const Rect area{60, 240, frame->getWidth(), 3 * ROW_HEIGHT};
     MyScrollView* list =
         addList(frame, area, ROW_HEIGHT, rowsFor(static_cast<int>(cells.size()), COLUMNS), getTouchPriority());
     list->setIsSwallowTouch(false);
     for (int index = 0; TouchItem * cell : cells) {
         cell->setConditionalTouchRect(visibleRectOf(list));
-        place(list, cell, Vec2{30, area.size.height - 10 - cell->getHeight()} + offsetOfCell(index++));
+        place(list, cell, Vec2{30, area.size.height - cell->getHeight()} + offsetOfCell(index++));
     }
 }
 

@@ -65,6 +65,14 @@ TEST_F(DisplayTest, UpToSixRewardsAreCentredInRowsOfThree)
     }
 }
 
+TEST_F(DisplayTest, RewardsThatComeLateCanBeClosedAboveAnotherPopup)
+{
+    openPopup<BoxTipsLayer>();
+    ShowRewardsLayer::open(ShowRewardsLayer::Others::Hide, -2); // as the home screen does
+    confirmRewards();
+    EXPECT_TRUE(isOpen("BoxTipsLayer"));
+}
+
 TEST_F(DisplayTest, ABoxShowsItsRewardsAtTheBurstAndManyOfThemScroll)
 {
     setLastRewards(5, 10);

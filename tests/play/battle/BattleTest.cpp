@@ -26,6 +26,7 @@ protected:
 
     void enterBattle()
     {
+        wait(1); // the maps scroll past the button, and their own buttons with them
         tap("zhujiemian_zhandouanniu.png");
         findBattle();
     }

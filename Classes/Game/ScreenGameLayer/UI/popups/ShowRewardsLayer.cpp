@@ -1,14 +1,13 @@
 #include "Game/ScreenGameLayer/UI/popups/ShowRewardsLayer.h"
 
-#include <algorithm>
-
 namespace pipwall {
 
 void ShowRewardsLayer::open(Others others, int touchPriority)
 {
-    // A late reply may find a popup open, which even when hidden would swallow the touches that close this one.
-    if (!ScreenUI::instance()->isClearOnGamelayer())
-        touchPriority = std::min<int>(touchPriority, TouchPriority::Popup);
+    // A late reply to a screen may find a popup open. Even when hidden, that popup, its lists and their buttons
+    // would swallow the touches that close this one.
+    if (touchPriority > TouchPriority::Popup && !ScreenUI::instance()->isClearOnGamelayer())
+        touchPriority = TouchPriority::Popup - 2;
 
     auto* popup = createObject<ShowRewardsLayer>();
     popup->makeContent(touchPriority);

@@ -1,5 +1,6 @@
 #include "Game/shell/TutorialLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/MyAlertView.h"
 #include "Game/ScreenGameLayer/UI/common/WaitForNetwork.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameStatic.h"
@@ -141,6 +142,7 @@ void TutorialLayer::showTut(int step)
         reveal(_regions, step);
         break;
     }
+    MyAlertView::reclaimTouches(); // steps that end by the clock go on behind an alert
 }
 
 Node* TutorialLayer::addDim(Rect area)

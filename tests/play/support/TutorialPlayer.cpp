@@ -70,6 +70,8 @@ bool TutorialPlayer::giveName()
     const auto box = _game.find(byClass("EditBox"));
     if (!box)
         return false;
+    if (const auto alert = _game.find(byImage("alertSure.png"))) // a second tap has sent the empty name
+        _game.tap(alert->rect.center());
     tap(box->rect.center());
     _game.type(NAME);
     tap(_game.waitFor(byImage("qiming_quedinganniu.png")).rect.center());

@@ -101,6 +101,21 @@ void MyAlertView::closeAlertView()
     removeFromParent();
 }
 
+void MyAlertView::reclaimTouches()
+{
+    const auto registerAnew = [](auto* node) {
+        node->setTouchEnabled(false);
+        node->setTouchEnabled(true);
+    };
+    for (Node* child : GameLayer::instance()->getChildren()) {
+        if (auto* alert = dynamic_cast<MyAlertView*>(child)) {
+            registerAnew(alert);
+            for (ZrButton* button : alert->_buttons)
+                registerAnew(button);
+        }
+    }
+}
+
 bool MyAlertView::onTouchBegan(const Touch& /*touch*/)
 {
     if (_buttons.empty())

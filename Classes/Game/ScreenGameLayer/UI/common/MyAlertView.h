@@ -8,6 +8,7 @@
 namespace pipwall {
 
 class MyAlertView;
+class ZrButton;
 
 class MyAlertViewDelegate {
 public:
@@ -32,6 +33,8 @@ public:
     bool initMyAlertView(const std::string& name, std::vector<std::string> messages, MyAlertViewDelegate* delegate,
                          const std::string& sureMode, const std::string& cancelMode);
     void closeAlertView();
+    /// Has the open alerts be asked for touches first again, after another layer has registered at their priority.
+    static void reclaimTouches();
 
     bool onTouchBegan(const Touch& touch) override;
 
@@ -51,7 +54,7 @@ private:
     std::size_t _messageIndex = 0; // counts from 1
     RefPtr<Node> _frame;
     RefPtr<Node> _messageLabel;
-    std::vector<RefPtr<Node>> _buttons;
+    std::vector<RefPtr<ZrButton>> _buttons;
     Callback<MyAlertView*> _onAnswer;
 };
 

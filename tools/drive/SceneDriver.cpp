@@ -41,6 +41,7 @@ void SceneDriver::runFrame(bool draw)
     _finger.flush();
     director.step(draw);
     _lastFrameDrawn = draw;
+    ++_framesRun;
 }
 
 bool SceneDriver::stepUntil(const std::function<bool()>& condition, int maxFrames)

@@ -22,6 +22,7 @@ public:
     virtual ~SceneDriver();
 
     void step(int frames = 1);
+    std::int64_t framesRun() const { return _framesRun; }
     /// Steps until the condition holds; false if it still does not after `maxFrames`.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, int maxFrames = PATIENCE);
 
@@ -59,6 +60,7 @@ private:
     PixelSize _size;
     bool _drawEveryFrame;
     bool _lastFrameDrawn = false;
+    std::int64_t _framesRun = 0;
     std::unique_ptr<Window> _window;
     BatchingRenderer* _renderer = nullptr; // the director's
     Finger _finger;

@@ -6,7 +6,7 @@
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "engine/core/Random.h"
-#include "play_support/BattlePlayer.h"
+#include "tools/bot/BattlePlayer.h"
 #include "play_support/PlayTest.h"
 
 #include <fstream>
@@ -46,7 +46,7 @@ protected:
     {
         for (int turn = 0; turn < turns && !battle->hasEnded(); ++turn) {
             if (effort == Effort::Full)
-                BattlePlayer(game()).takeTurn(*battle);
+                BattlePlayer(game()).takeTurn();
             else
                 takeAnyCard();
             wait(0.5f);

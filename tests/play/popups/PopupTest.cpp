@@ -1,6 +1,6 @@
 #include "PopupTest.h"
 
-#include "play_support/BattlePlayer.h"
+#include "tools/bot/BattlePlayer.h"
 
 #include <algorithm>
 
@@ -68,7 +68,7 @@ void PopupTest::playBattle()
     BattlePlayer player(game());
     for (int turn = 0; turn < MOST_TURNS && !game().sees(confirm); ++turn) {
         if (const BattleLayer* battle = player.findBattle())
-            player.takeTurn(*battle);
+            player.takeTurn();
         wait(0.5f);
     }
     wait(2);

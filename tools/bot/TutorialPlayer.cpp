@@ -1,6 +1,5 @@
-#include "play_support/TutorialPlayer.h"
+#include "tools/bot/TutorialPlayer.h"
 
-#include "Game/ScreenGameLayer/UI/battle/BattleLayer.h"
 #include "Game/shell/TutorialManager.h"
 
 #include <algorithm>
@@ -92,13 +91,10 @@ bool TutorialPlayer::followGesture()
 // A revive that is offered runs out by itself.
 void TutorialPlayer::fight()
 {
-    const BattleLayer* battle = _fighter.findBattle();
-    if (!battle)
-        return;
-    if (!battle->hasEnded())
-        _fighter.takeTurn(*battle);
-    else if (const auto confirm = _game.find(byImage("sureBtn.png")))
+    if (const auto confirm = _game.find(byImage("sureBtn.png").inside(byClass("BattleResultLayer"))))
         tap(confirm->rect.center());
+    else
+        _fighter.takeTurn();
 }
 
 void TutorialPlayer::tap(Vec2 point)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play_support/BattlePlayer.h"
+#include "tools/bot/BattlePlayer.h"
 
 namespace pipwall {
 

@@ -67,7 +67,7 @@ void PopupTest::playBattle()
     const NodeQuery confirm = byImage(CONFIRM).inside(byClass("BattleResultLayer"));
     BattlePlayer player(game());
     for (int turn = 0; turn < MOST_TURNS && !game().sees(confirm); ++turn) {
-        if (const BattleLayer* battle = player.findBattle())
+        if (player.findBattle())
             player.takeTurn();
         wait(0.5f);
     }

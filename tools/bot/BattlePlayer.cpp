@@ -13,6 +13,8 @@ constexpr char VICTORY[] = "shengli";
 constexpr char DEFEAT[] = "shibai";
 constexpr int FRAMES_BETWEEN_MOVES = GameDriver::FRAMES_PER_SECOND;
 constexpr int LONGEST_BATTLE_SECONDS = 15 * 60;
+/// With more monsters than this on the field he calls no wave.
+constexpr int CROWD = 8;
 
 struct Die {
     int element = 0;
@@ -81,7 +83,7 @@ BattleLayer* BattlePlayer::findBattle() const
 
 void BattlePlayer::move(const View& view)
 {
-    if (!takeCard(view) && !castAnUltimate(view))
+    if (!takeCard(view) && !castAnUltimate(view) && !callNextWave(view))
         mergeAPair(view);
 }
 
@@ -105,6 +107,16 @@ bool BattlePlayer::castAnUltimate(const View& view)
     if (ready != view.end())
         _game.tap(ready->rect.center());
     return ready != view.end();
+}
+
+// Only the gold battle has the button.
+bool BattlePlayer::callNextWave(const View& view)
+{
+    const NodeInfo* button = findImage(view, "nextWaveBtn.png");
+    if (!button || std::ranges::count(view, "DiceMonster", &NodeInfo::className) > CROWD)
+        return false;
+    _game.tap(button->rect.center());
+    return true;
 }
 
 bool BattlePlayer::mergeAPair(const View& view)

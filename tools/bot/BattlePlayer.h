@@ -37,6 +37,7 @@ private:
     void move(const View& view);
     bool takeCard(const View& view);
     bool castAnUltimate(const View& view);
+    bool callNextWave(const View& view);
     bool mergeAPair(const View& view);
     Outcome confirmResult(int seconds);
 

@@ -8,18 +8,23 @@
 
 namespace pipwall::test {
 
-const Json::Value& table(const std::string& name)
+const Json::Value& bakedJson(const std::string& file)
 {
     static std::map<std::string, Json::Value> loaded;
-    Json::Value& value = loaded[name];
+    Json::Value& value = loaded[file];
     if (value.isNull()) {
-        const std::string path = ASSETS_DIR "/json/" + name + ".json";
+        const std::string path = ASSETS_DIR "/" + file;
         std::ifstream stream(path);
         std::string errors;
         if (!Json::parseFromStream(Json::CharReaderBuilder(), stream, &value, &errors))
             throw std::runtime_error(path + ": " + errors);
     }
     return value;
+}
+
+const Json::Value& table(const std::string& name)
+{
+    return bakedJson("json/" + name + ".json");
 }
 
 const Json::Value& row(const std::string& tableName, const Json::Value& id)

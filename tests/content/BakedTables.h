@@ -9,7 +9,10 @@ namespace pipwall::test {
 
 inline constexpr const char* CAMPAIGN_WAVE_TABLES[] = {"mapWave", "mapWaveHard", "mapWaveNightMare"};
 
-/// A baked table by its bare name, such as "map". Throws when it is missing or does not parse.
+/// A JSON file of the assets folder. Throws when it is missing or does not parse.
+const Json::Value& bakedJson(const std::string& file);
+
+/// A baked table by its bare name, such as "map".
 const Json::Value& table(const std::string& name);
 
 /// The row that an id (a number or a text) refers to. Throws when there is none, which fails the test.

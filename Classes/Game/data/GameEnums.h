@@ -40,10 +40,13 @@ enum AchieveGroup { ACHIEVE_GROUP_BASIC = 1, ACHIEVE_GROUP_FUNCTIONAL = 2 };
 /// The "rewardType"s that are paid out at once; every other one is a lasting effect.
 enum AchieveRewardType { ACHIEVE_REWARD_DIAMOND = 1, ACHIEVE_REWARD_TALENT_POINT = 22 };
 
+enum EquipSlot : int { SLOT_STAFF = 1, SLOT_ROBE = 2, SLOT_BOOTS = 3, SLOT_ACCESSORY = 4 };
+
 /// The equipment effects that count for their wearer's element only.
 enum EquipEffectType { EQUIP_EFFECT_ATK = 1, EQUIP_EFFECT_HP = 2 };
 
 inline constexpr int EQUIP_SLOT_COUNT = 4;       ///< slots are numbered from 1
+inline constexpr int BEST_QUALITY = 6;           ///< of equipment; qualities are numbered from 1
 inline constexpr int SIGN_IN_DAY_COUNT = 7;      ///< days are numbered from 1
 inline constexpr int BOX_KEY_ITEM = 303001;      ///< item config id of the advanced box's key
 inline constexpr int THREE_ORB_MONSTER = 400038; ///< attacks with a black, a red and a green orb

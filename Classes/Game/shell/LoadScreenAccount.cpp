@@ -85,8 +85,7 @@ void LoadScreen::makeSignUpPanel()
 
     addButton(background, "yonghu_quedinganniu.png", {this, &LoadScreen::regsiterBtnDown},
               bottomOf(background) + Vec2{0, 400});
-    addButton(background, "tongyong_guanbianniu.png", {this, &LoadScreen::showLogin},
-              topRightOf(background) - Vec2{50, 50});
+    addButton(background, CLOSE_BUTTON, {this, &LoadScreen::showLogin}, topRightOf(background) - Vec2{50, 50});
 }
 
 EditBox* LoadScreen::addEditBox(Node* parent, int tag, Vec2 position)

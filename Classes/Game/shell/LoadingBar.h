@@ -6,7 +6,7 @@ namespace pipwall {
 
 class ZrProgressBar;
 
-/// Adds the framed bar of the update and loading screens, which runs from 0 to 100. Needs "TP/Loading.plist".
+/// Adds the framed bar of the update and loading screens, which runs from 0 to 100.
 ZrProgressBar* addLoadingBar(Node* parent);
 
 } // namespace pipwall

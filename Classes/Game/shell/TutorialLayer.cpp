@@ -162,7 +162,7 @@ void TutorialLayer::dimAroundHighlight()
 
 void TutorialLayer::addTipBox(Node* parent, int step)
 {
-    Sprite* box = addSprite(parent, "tishikuang_shuifashi.png", winCenter());
+    Sprite* box = addSprite(parent, MAGE_BOX_FRAME, winCenter());
     addTextBox(box, GameStatic::shared()->tutorialCfg[step]["tips"].asString(), 45, COLOR_BROWN,
                {box->getWidth() * 0.7, 0}, HAlign::Center, VAlign::Center, bottomOf(box) + Vec2{0, 400});
     tagged(step, addButton(box, "alertSure.png", {this, &TutorialLayer::sureButDown}, bottomOf(box) + Vec2{0, 140}));

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Game/ScreenGameLayer/UI/MainLayer/MainLayerParts.h"
+#include "Game/ScreenGameLayer/UI/common/SharedFrames.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "play_support/PlayTest.h"
 
 namespace pipwall {
 
-inline constexpr char RED_POINT[] = "tongyong_tishihongdian.png";
 inline constexpr char SURE[] = "alertSure.png";
 inline constexpr char CANCEL[] = "alertCancle.png";
 

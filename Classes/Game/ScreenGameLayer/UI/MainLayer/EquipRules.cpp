@@ -1,5 +1,7 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 
+#include "Game/data/GameEnums.h"
+
 #include <algorithm>
 
 namespace pipwall {

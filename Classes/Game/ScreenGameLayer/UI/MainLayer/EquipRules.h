@@ -8,9 +8,6 @@
 // Among equal pieces the inventory's own order decides, which is that of the ids as texts.
 namespace pipwall {
 
-enum EquipSlot : int { SLOT_STAFF = 1, SLOT_ROBE = 2, SLOT_BOOTS = 3, SLOT_ACCESSORY = 4 };
-
-inline constexpr int BEST_QUALITY = 6;
 inline constexpr int PIECES_PER_COMBINATION = 3;
 
 /// 0 for no piece.

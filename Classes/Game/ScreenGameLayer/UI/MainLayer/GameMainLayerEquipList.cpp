@@ -2,7 +2,7 @@
 
 #include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/data/GameModel.h"
 #include "Game/shell/TutorialManager.h"
 

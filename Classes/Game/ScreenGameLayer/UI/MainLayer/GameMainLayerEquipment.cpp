@@ -132,11 +132,8 @@ ZrButton* GameMainLayer::makePieceButton(int slot, JsonView piece, ZrButton::Tap
 {
     ZrButton* button =
         ZrButton::buttonWithSpriteFrameName(equipIconName(slot, qualityOf(piece)), controlPriority(), std::move(onTap));
-    if (!piece.isNull()) {
-        const JsonView row = GameStatic::shared()->equipmentCfg[piece["equipIndex"].asInt()];
-        Label* name = MyFont::createStroke(row["name"].asString(), GAME_FONT, 25, COLOR_CREAM, 1);
-        place(button, name, bottomOf(button) + Vec2{0, name->getHeight() / 2 + 9});
-    }
+    if (!piece.isNull())
+        addEquipName(button, piece["equipIndex"].asInt());
     return button;
 }
 

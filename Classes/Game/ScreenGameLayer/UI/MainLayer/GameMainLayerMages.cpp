@@ -25,10 +25,7 @@ void addItemBar(Node* column, const LevelUpOffer& offer, Vec2 position)
 {
     const int needed = offer.itemsNeeded();
     const int held = offer.isAtMaxLevel() ? needed : offer.itemCount();
-    ZrProgressBar* bar =
-        ZrProgressBar::progressBarWithBgAndSize(Sprite::createWithFrameName("mofashi_jingyantiaodikuagn.png"),
-                                                Sprite::createWithFrameName("mofashi_jingyantiao.png"),
-                                                Sprite::create(), PROGRESS_STYLE_NONE, GAME_FONT, 30, needed, true);
+    ZrProgressBar* bar = makePlainBar("mofashi_jingyantiaodikuagn.png", "mofashi_jingyantiao.png", needed);
     place(column, bar, position)->setProgress(held);
 
     BitmapLabel* amount = addArtText(bar, "", 1, topOf(bar) - Vec2{0, 15});

@@ -1,8 +1,8 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/GameMainLayer.h"
 
-#include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
 #include "Game/ScreenGameLayer/UI/popups/GenerateNameLayer.h"
+#include "Game/data/GameEnums.h"
 #include "Game/shell/TutorialManager.h"
 
 namespace pipwall {

@@ -1,6 +1,5 @@
 #include "Game/ScreenGameLayer/UI/MainLayer/MainPage.h"
 
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/shell/TutorialManager.h"
 
 namespace pipwall {
@@ -45,9 +44,9 @@ Sprite* addRedPoint(Node* parent, Vec2 inset)
     return hidden(addSprite(parent, RED_POINT, topRightOf(parent) - inset));
 }
 
-Node* addOverlay(const Node* picture, int z)
+Node* addOverlay(const Node* picture)
 {
-    Node* overlay = anchored(picture->getAnchorPoint(), addNode(picture->getParent(), picture->getPosition(), z));
+    Node* overlay = anchored(picture->getAnchorPoint(), addNode(picture->getParent(), picture->getPosition()));
     overlay->setContentSize(picture->getContentSize());
     return overlay;
 }

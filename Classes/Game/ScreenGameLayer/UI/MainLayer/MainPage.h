@@ -9,8 +9,6 @@ namespace pipwall {
 
 inline constexpr float TAB_BAR_HEIGHT = 270;
 inline constexpr float PULSE_SCALE = 1.3f;
-inline constexpr char RED_POINT[] = "tongyong_tishihongdian.png";
-inline constexpr char SELECT_FRAME[] = "shaizi_xuanzhongkuang.png";
 inline constexpr char PLUS_BUTTON[] = "tongyong_jiahaoanniu.png";
 inline constexpr char RULES_BUTTON[] = "fuli_shuominganniu.png";
 
@@ -35,7 +33,7 @@ bool areRedPointsShown();
 Sprite* addRedPoint(Node* parent, Vec2 inset);
 
 /// An empty node on top of a picture, with the picture's coordinates: for what is redrawn while the picture stays.
-Node* addOverlay(const Node* picture, int z = 0);
+Node* addOverlay(const Node* picture);
 
 /// Sets the text at that scale, or at the smaller one that keeps it within the width.
 void setFittedText(BitmapLabel* label, const std::string& text, float scale, float maxWidth);

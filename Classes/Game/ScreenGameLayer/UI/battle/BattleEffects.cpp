@@ -5,7 +5,6 @@
 #include "Game/data/GameStatic.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
-#include "framework/widgets/ZrProgressBar.h"
 
 namespace pipwall {
 
@@ -58,13 +57,6 @@ void fillBar(Sprite* bar, const Sprite* background, float width)
 {
     bar->setTextureWidth(width);
     bar->setPosition(background->getPosition() - Vec2{(background->getWidth() - width) / 2, 0});
-}
-
-ZrProgressBar* makePlainBar(const std::string& backgroundFrame, const std::string& barFrame, double maximum)
-{
-    return ZrProgressBar::progressBarWithBgAndSize(Sprite::createWithFrameName(backgroundFrame),
-                                                   Sprite::createWithFrameName(barFrame), Sprite::create(),
-                                                   PROGRESS_STYLE_NONE, GAME_FONT, 30, maximum, true);
 }
 
 Node* addFloatingNumber(Node* parent, int amount, Color color, Vec2 position, int z)

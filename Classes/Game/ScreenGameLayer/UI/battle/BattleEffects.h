@@ -10,7 +10,6 @@ namespace pipwall {
 
 class SpineModel;
 class Sprite;
-class ZrProgressBar;
 
 /// A skeleton from the cache, in its default skin, that plays nothing yet.
 SpineModel* makeSkeleton(const std::string& name);
@@ -39,8 +38,6 @@ void stretchToWindow(Node* effect, Size drawnFor);
 float shareOf(int part, int whole);
 /// Crops the bar to that width and puts its left edge on that of its background.
 void fillBar(Sprite* bar, const Sprite* background, float width);
-/// A progress bar without a head or a label.
-ZrProgressBar* makePlainBar(const std::string& backgroundFrame, const std::string& barFrame, double maximum);
 
 inline constexpr Color DAMAGE_COLOR{255, 0, 0};
 inline constexpr Color HEAL_COLOR{0, 255, 0};

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float BUTTON_Y = 170;
 constexpr float SECONDS_WITHOUT_BUTTONS = 8;
-constexpr float MESSAGE_FONT_SIZE = 47.249996f;
 
 Callback<MyAlertView*> callbackTo(MyAlertViewDelegate* delegate)
 {
@@ -46,7 +45,7 @@ bool MyAlertView::initMyAlertView(const std::string& name, std::vector<std::stri
     setTouchEnabled(true);
 
     addChild(LayerColor::create(MODAL_DIM));
-    _frame = addSprite(this, "tishikuang_shuifashi.png", winCenter());
+    _frame = addSprite(this, MAGE_BOX_FRAME, winCenter());
     makeButtons(sureMode, cancelMode);
     if (!_messages.empty())
         updateMessage();
@@ -81,7 +80,7 @@ void MyAlertView::updateMessage()
     if (isLastMessage())
         return;
     const Size box{_frame->getWidth() * 0.7, _frame->getHeight() * 0.55};
-    _messageLabel = addTextBox(_frame, _messages[_messageIndex - 1], MESSAGE_FONT_SIZE, COLOR_BROWN, box,
+    _messageLabel = addTextBox(_frame, _messages[_messageIndex - 1], MAGE_BOX_TEXT_SIZE, COLOR_BROWN, box,
                                HAlign::Center, VAlign::Center, bottomOf(_frame) + Vec2{30, 400});
 }
 

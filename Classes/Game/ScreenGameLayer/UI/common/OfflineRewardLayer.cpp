@@ -64,10 +64,10 @@ void OfflineRewardLayer::makeContent(int multiplier)
 
     const Vec2 buttonRow = bottomOf(_frame) + Vec2{0, 150};
     if (multiplier > 1) {
-        addCloseButton(_frame, buttonRow, "sureBtn.png");
+        addCloseButton(_frame, buttonRow, CONFIRM_BUTTON);
         return;
     }
-    addCloseButton(_frame, buttonRow - Vec2{260, 0}, "sureBtn.png");
+    addCloseButton(_frame, buttonRow - Vec2{260, 0}, CONFIRM_BUTTON);
     addButton(_frame, "sanbeianniu.png", {this, &OfflineRewardLayer::timesRewardBtnDown}, buttonRow + Vec2{260, 0});
 }
 

@@ -6,8 +6,11 @@
 
 namespace pipwall {
 
-std::string itemIconName(int itemIndex);
+class Node;
+
 std::string equipIconName(int slot, int quality);
+/// Writes a piece's name along the lower edge of its icon. `equipIndex` is an equipment config id.
+void addEquipName(Node* icon, int equipIndex);
 
 // `reward` is a descriptor (see RewardKind).
 

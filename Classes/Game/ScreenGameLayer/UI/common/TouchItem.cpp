@@ -35,11 +35,10 @@ std::string descriptionOf(JsonView reward)
 
 TouchItem* TouchItem::create(JsonView reward, int touchPriority)
 {
-    auto* cell = makeAutoreleased<TouchItem>();
-    return cell->initWithReward(reward, touchPriority) ? cell : nullptr;
+    return createObject<TouchItem>(reward, touchPriority);
 }
 
-bool TouchItem::initWithReward(JsonView reward, int touchPriority)
+bool TouchItem::init(JsonView reward, int touchPriority)
 {
     if (!ZrLayer::init())
         return false;

@@ -11,7 +11,7 @@ class TouchItem : public ZrLayer {
 public:
     /// `reward` is a descriptor (see RewardKind): `TouchItem::create(jsonList(REWARD_GOLD, 500), priority)`.
     static TouchItem* create(JsonView reward, int touchPriority);
-    bool initWithReward(JsonView reward, int touchPriority);
+    bool init(JsonView reward, int touchPriority);
     ~TouchItem() override;
 
     void showDes();
@@ -22,6 +22,8 @@ public:
     void onTouchCancelled(const Touch& /*touch*/) override { hideDes(); }
 
 private:
+    using ZrLayer::init;
+
     void makeDescriptionBox(const std::string& description);
 
     RefPtr<Node> _descriptionBox; // on the root layer, where no list clips it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/ScreenGameLayer/UI/common/SharedFrames.h"
 #include "Game/shell/ScreenUI.h"
 #include "framework/widgets/ZrLayer.h"
 
@@ -28,7 +29,7 @@ public:
 
 protected:
     /// A button that calls `onClose`; by default the usual cross.
-    ZrButton* addCloseButton(Node* parent, Vec2 position, const std::string& frameName = "tongyong_guanbianniu.png");
+    ZrButton* addCloseButton(Node* parent, Vec2 position, const std::string& frameName = CLOSE_BUTTON);
 
     RefPtr<LayerColor> bgLayer;
     bool showComplete = false;

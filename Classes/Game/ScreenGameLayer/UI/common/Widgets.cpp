@@ -1,5 +1,7 @@
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 
+#include "framework/widgets/ZrProgressBar.h"
+
 namespace pipwall {
 namespace {
 
@@ -91,6 +93,13 @@ ZrButton* addButton(Node* parent, const std::string& frameName, ZrButton::TapCal
 {
     const auto* owner = dynamic_cast<const ZrLayer*>(onTap.target());
     return addButton(parent, frameName, owner ? owner->getTouchPriority() : 0, std::move(onTap), position, z);
+}
+
+ZrProgressBar* makePlainBar(const std::string& backgroundFrame, const std::string& barFrame, double maximum)
+{
+    return ZrProgressBar::progressBarWithBgAndSize(Sprite::createWithFrameName(backgroundFrame),
+                                                   Sprite::createWithFrameName(barFrame), Sprite::create(),
+                                                   PROGRESS_STYLE_NONE, GAME_FONT, 30, maximum, true);
 }
 
 SpineModel* addSkeleton(Node* parent, const std::string& name, const std::string& animation, Play play, Vec2 position,

@@ -2,6 +2,7 @@
 
 #include "Game/ScreenGameLayer/UI/MainLayer/SpineModel.h"
 #include "Game/ScreenGameLayer/UI/common/MyFont.h"
+#include "Game/ScreenGameLayer/UI/common/SharedFrames.h"
 #include "Game/shell/GameLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -14,8 +15,10 @@
 //
 //     Sprite* frame = addPicture(this, "mailBg.png", winCenter());
 //     anchored(ANCHOR_LEFT, addStrokeText(frame, title, 45, COLOR_CREAM, {80, 900}));
-//     addButton(frame, "sureBtn.png", {this, &MailLayer::sureBtnDown}, topOf(frame) - Vec2{0, 150});
+//     addButton(frame, CONFIRM_BUTTON, {this, &MailLayer::sureBtnDown}, topOf(frame) - Vec2{0, 150});
 namespace pipwall {
+
+class ZrProgressBar;
 
 inline constexpr Vec2 ANCHOR_BOTTOM_LEFT{0, 0};
 inline constexpr Vec2 ANCHOR_BOTTOM{0.5f, 0};
@@ -75,6 +78,15 @@ T* hidden(T* node)
     return node;
 }
 
+/// Scales a label down if it is wider than that.
+template <std::derived_from<Node> T>
+T* shrunkTo(float width, T* label)
+{
+    if (label->getWidth() * label->getScale() > width)
+        label->setScale(width / label->getWidth());
+    return label;
+}
+
 /// An empty node to group others in.
 Node* addNode(Node* parent, Vec2 position = {}, int z = 0);
 /// A frame of a loaded sheet.
@@ -97,6 +109,9 @@ ZrButton* addButton(Node* parent, const std::string& frameName, int touchPriorit
                     Vec2 position, int z = 0);
 /// At the touch priority of the ZrLayer that it calls.
 ZrButton* addButton(Node* parent, const std::string& frameName, ZrButton::TapCallback onTap, Vec2 position, int z = 0);
+
+/// A progress bar without a head or a label.
+ZrProgressBar* makePlainBar(const std::string& backgroundFrame, const std::string& barFrame, double maximum);
 
 enum class Play { Once, Loop };
 

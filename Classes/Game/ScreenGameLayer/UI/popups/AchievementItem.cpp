@@ -1,6 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/AchievementItem.h"
 
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/Tip.h"
 #include "Game/net/ServerProtocol.h"
@@ -24,11 +24,10 @@ constexpr Color REWARD_COLOR{255, 239, 124};
 
 AchievementItem* AchievementItem::create(JsonView row, Rect visibleRect)
 {
-    auto* item = makeAutoreleased<AchievementItem>();
-    return item->initWithRow(row, visibleRect) ? item : nullptr;
+    return createObject<AchievementItem>(row, visibleRect);
 }
 
-bool AchievementItem::initWithRow(JsonView row, Rect visibleRect)
+bool AchievementItem::init(JsonView row, Rect visibleRect)
 {
     _row = row;
     _visibleRect = visibleRect;
@@ -59,7 +58,7 @@ void AchievementItem::makeContent()
 
     _frame->removeAllChildren();
     addSprite(_frame, _row["icon"].asString(), {150, 160});
-    Label* title = MyFont::createStroke(_row["name"].asString(), GAME_FONT, 45, TITLE_COLOR, 1);
+    Label* title = UxFont::createStroke(_row["name"].asString(), GAME_FONT, 45, TITLE_COLOR, 1);
     anchored(ANCHOR_LEFT, place(_frame, title, {270, 230}));
     addStatus(progress, goal);
     anchored(ANCHOR_LEFT, shrunkTo(590, addText(_frame, description, 48, COLOR_WHITE, {270, 160})));
@@ -95,10 +94,7 @@ void AchievementItem::addStatus(int progress, int goal)
 
 void AchievementItem::addProgressBar(int progress, int goal)
 {
-    ZrProgressBar* bar =
-        ZrProgressBar::progressBarWithBgAndSize(Sprite::createWithFrameName("chengjiu_jindutiaodikaung.png"),
-                                                Sprite::createWithFrameName("chengjiu_jindutiao.png"), Sprite::create(),
-                                                PROGRESS_STYLE_NONE, GAME_FONT, 30, goal, true);
+    ZrProgressBar* bar = makePlainBar("chengjiu_jindutiaodikaung.png", "chengjiu_jindutiao.png", goal);
     place(_frame, bar, STATUS_POSITION)->setProgress(progress);
     shrunkTo(bar->getWidth() * 0.95f,
              addArtText(bar, ZrFormat("%d/%d", progress, goal), 0.5f, centerOf(bar) + Vec2{0, 20}));

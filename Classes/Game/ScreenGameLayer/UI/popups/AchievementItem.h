@@ -12,7 +12,7 @@ class AchievementItem : public Node {
 public:
     /// The claim button takes touches only inside `visibleRect`, the list's part of the screen.
     static AchievementItem* create(JsonView row, Rect visibleRect);
-    bool initWithRow(JsonView row, Rect visibleRect);
+    bool init(JsonView row, Rect visibleRect);
 
     static bool isLocked(JsonView row);
     /// The model's flag for an AchieveGroup.
@@ -23,6 +23,8 @@ public:
     void rewardOk(int claimedType);
 
 private:
+    using Node::init;
+
     int type() const { return _row["type"].asInt(); }
     std::string unlockText() const;
     std::string goalText(int progress, int goal) const;

@@ -1,7 +1,8 @@
 #include "Game/ScreenGameLayer/UI/popups/AchievementLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/ScreenGameLayer/UI/popups/AchievementItem.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "engine/scene/LayerColor.h"
@@ -55,7 +56,7 @@ void AchievementLayer::onEnter()
 void AchievementLayer::addTab(int group, const std::string& frameName, Vec2 position)
 {
     Node* button = tagged(group, addButton(_frame, frameName, {this, &AchievementLayer::achieveBtnDown}, position));
-    _tabs[group] = {button, addSprite(button, "tongyong_tishihongdian.png", topRightOf(button) - Vec2{30, 20})};
+    _tabs[group] = {button, addSprite(button, RED_POINT, topRightOf(button) - Vec2{30, 20})};
 }
 
 void AchievementLayer::achieveBtnDown(Node* sender)

@@ -14,7 +14,7 @@ bool ActViewLayer::init()
                                  {picture->getWidth() * 0.85f - 20, 130});
     _checkMark = addSprite(toggle, "lvgou.png", {20, toggle->getHeight() / 2});
     _checkMark->setVisible(!GameStatic::shared()->showAct);
-    addCloseButton(picture, bottomOf(picture) + Vec2{0, 130}, "sureBtn.png");
+    addCloseButton(picture, bottomOf(picture) + Vec2{0, 130}, CONFIRM_BUTTON);
     return true;
 }
 

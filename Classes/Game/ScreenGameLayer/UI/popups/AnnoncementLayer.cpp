@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/AnnoncementLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameStatic.h"
 

@@ -49,7 +49,7 @@ void BoxDropLayer::aniOver(SpineModel* /*model*/, const std::string& animationNa
 void BoxDropLayer::showResult()
 {
     const ZrButton* confirm = showGrid();
-    TutorialManager::shared()->pushTutController(TutStep::CloseBoxResult, CONFIRM_FRAME, 0, confirm->getPosition(),
+    TutorialManager::shared()->pushTutController(TutStep::CloseBoxResult, CONFIRM_BUTTON, 0, confirm->getPosition(),
                                                  {this, &UIPopup::onClose});
 }
 

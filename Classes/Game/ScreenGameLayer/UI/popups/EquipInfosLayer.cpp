@@ -1,15 +1,26 @@
 #include "Game/ScreenGameLayer/UI/popups/EquipInfosLayer.h"
 
-#include "Game/ScreenGameLayer/UI/MainLayer/EquipRules.h"
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameStatic.h"
 #include "engine/core/Log.h"
 
 namespace pipwall {
 namespace {
 
-constexpr const char* SLOT_PICTURE_NAMES[EQUIP_SLOT_COUNT] = {"fazhang", "fapao", "xuezi", "shipin"};
+struct TabPictures {
+    const char* normal;
+    const char* selected;
+};
+
+constexpr TabPictures SLOT_TABS[EQUIP_SLOT_COUNT] = {
+    {"zhuangbei_fazhangyeqianan.png", "zhuangbei_fazhangyeqianliang.png"},
+    {"zhuangbei_fapaoyeqianan.png", "zhuangbei_fapaoyeqianliang.png"},
+    {"zhuangbei_xueziyeqianan.png", "zhuangbei_xueziyeqianliang.png"},
+    {"zhuangbei_shipinyeqianan.png", "zhuangbei_shipinyeqianliang.png"},
+};
+
 constexpr float CARD_GAP = 50;
 
 } // namespace
@@ -30,14 +41,13 @@ bool EquipInfosLayer::init()
         return false;
     Sprite* frame = addPicture(this, "zhuangbei_tujiandikaung.png", winCenter());
     for (int slot = 1; slot <= EQUIP_SLOT_COUNT; ++slot) {
-        const char* name = SLOT_PICTURE_NAMES[slot - 1];
-        ZrButton* tab = ZrButton::buttonWithStatus(ZrFormat("zhuangbei_%syeqianan.png", name),
-                                                   ZrFormat("zhuangbei_%syeqianliang.png", name), "", "",
-                                                   getTouchPriority(), {this, &EquipInfosLayer::equipTypeBtnDown});
+        const auto [normal, selected] = SLOT_TABS[slot - 1];
+        ZrButton* tab = ZrButton::buttonWithStatus(normal, selected, "", "", getTouchPriority(),
+                                                   {this, &EquipInfosLayer::equipTypeBtnDown});
         place(frame, tagged(slot, tab), {200 + 210 * (slot - 1), 1245});
     }
     listView = addList(frame, {50, 150, frame->getWidth(), 1000}, 1, BEST_QUALITY, getTouchPriority());
-    equipTypeBtnDown(frame->getChildByTag<ZrButton>(1));
+    equipTypeBtnDown(frame->getChildByTag<ZrButton>(SLOT_STAFF));
     addCloseButton(frame, topRightOf(frame) - Vec2{70, 100});
     return true;
 }
@@ -69,13 +79,10 @@ void EquipInfosLayer::makeContent(int slot)
 
 Node* EquipInfosLayer::makeCard(int slot, int quality)
 {
-    const GameStatic* tables = GameStatic::shared();
-    const int equipId = tables->equipIndexReflex[slot - 1][quality - 1].asInt();
+    const int equipId = GameStatic::shared()->equipIndexReflex[slot - 1][quality - 1].asInt();
 
     Sprite* card = Sprite::create("zhuangbei_miaoshudikuang.png");
-    Sprite* icon = addSprite(card, equipIconName(slot, quality), {130, card->getHeight() / 2});
-    Label* name = MyFont::createStroke(tables->equipmentCfg[equipId]["name"].asString(), GAME_FONT, 25, COLOR_CREAM, 1);
-    place(icon, name, bottomOf(icon) + Vec2{0, name->getHeight() / 2 + 9});
+    addEquipName(addSprite(card, equipIconName(slot, quality), {130, card->getHeight() / 2}), equipId);
     for (int element : ELEMENTS) {
         addTextBox(card, getEquipDesInfo(element, equipId), 30, COLOR_WHITE, {400, 0}, HAlign::Center, VAlign::Top,
                    {580, 490 - 95 * (element - 1)});

@@ -1,6 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/FullPsLayer.h"
 
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "Game/net/ServerProtocol.h"

@@ -1,7 +1,7 @@
 #include "Game/ScreenGameLayer/UI/popups/GenerateNameLayer.h"
 
 #include "Game/ScreenGameLayer/UI/common/MyAlertView.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameStatic.h"
 #include "Game/net/ServerProtocol.h"
 #include "Game/shell/TutorialManager.h"

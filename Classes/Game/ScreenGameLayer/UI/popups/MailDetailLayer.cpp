@@ -1,6 +1,7 @@
 #include "Game/ScreenGameLayer/UI/popups/MailDetailLayer.h"
 
 #include "Game/ScreenGameLayer/UI/common/FormattedText.h"
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/ScreenGameLayer/UI/common/RewardIcons.h"
 #include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameModel.h"

@@ -37,11 +37,10 @@ void addLine(Node* row, const std::string& text, float y)
 
 MailItem* MailItem::create(JsonView mail, Rect rect)
 {
-    auto* item = makeAutoreleased<MailItem>();
-    return item->initWithMail(mail, rect) ? item : nullptr;
+    return createObject<MailItem>(mail, rect);
 }
 
-bool MailItem::initWithMail(JsonView mail, Rect rect)
+bool MailItem::init(JsonView mail, Rect rect)
 {
     mailData = mail;
     visibleRect = rect;

@@ -12,7 +12,7 @@ class MailItem : public Node {
 public:
     /// The row takes touches only inside `rect`, the list's part of the screen.
     static MailItem* create(JsonView mail, Rect rect);
-    bool initWithMail(JsonView mail, Rect rect);
+    bool init(JsonView mail, Rect rect);
 
     /// Marks the row and its copy as read.
     void mailReaded();
@@ -24,6 +24,8 @@ public:
     JsonView getMailData() const { return mailData; }
 
 private:
+    using Node::init;
+
     void makeContent();
     void showMailDetail();
 

@@ -1,9 +1,10 @@
 #include "Game/ScreenGameLayer/UI/popups/MailLayer.h"
 
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/ScreenGameLayer/UI/common/MyMessageNotice.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/ScreenGameLayer/UI/popups/MailDetailLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/MailItem.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/ScreenGameLayer/UI/popups/ShowRewardsLayer.h"
 #include "Game/data/GameModel.h"
 #include "Game/net/ServerProtocol.h"

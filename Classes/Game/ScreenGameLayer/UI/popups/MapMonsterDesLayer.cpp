@@ -78,7 +78,7 @@ void MapMonsterDesLayer::makeContent(int mapId)
 
 void MapMonsterDesLayer::addMonsters(int mapId)
 {
-    selectFrame = addSprite(bgFrame, "shaizi_xuanzhongkuang.png", {}, 1);
+    selectFrame = addSprite(bgFrame, SELECT_FRAME, {}, 1);
     for (int column = 0; int id : monstersOf(mapId)) {
         const JsonView monster = GameStatic::shared()->getMonsterCfg(id);
         ZrButton* button =

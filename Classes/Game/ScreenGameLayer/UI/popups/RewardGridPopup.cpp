@@ -1,5 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/RewardGridPopup.h"
 
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
 #include "Game/ScreenGameLayer/UI/common/TouchItem.h"
 #include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/data/GameModel.h"
@@ -48,7 +49,7 @@ ZrButton* RewardGridPopup::showGrid()
         placeOnFrame(frame, cells);
     else
         placeInList(frame, cells);
-    return addCloseButton(this, winCenter() - Vec2{0, frame->getHeight() / 2 + 130}, CONFIRM_FRAME);
+    return addCloseButton(this, winCenter() - Vec2{0, frame->getHeight() / 2 + 130}, CONFIRM_BUTTON);
 }
 
 void RewardGridPopup::placeInList(Node* frame, const Cells& cells) const

@@ -12,8 +12,6 @@ class TouchItem;
 /// A popup that shows what a reply has granted, three cells to a row.
 class RewardGridPopup : public UIPopup {
 protected:
-    static constexpr char CONFIRM_FRAME[] = "sureBtn.png";
-
     /// Copies `GameModel::lastRewards`, which the next reply may replace.
     void keepLastRewards();
     /// Builds the frame with the kept rewards, and returns the button that closes the popup.

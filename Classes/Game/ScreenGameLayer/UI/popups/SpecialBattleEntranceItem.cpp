@@ -33,11 +33,10 @@ std::string challengeCountText()
 
 SpecialBattleEntranceItem* SpecialBattleEntranceItem::create(int battleId)
 {
-    auto* item = makeAutoreleased<SpecialBattleEntranceItem>();
-    return item->initWithBattle(battleId) ? item : nullptr;
+    return createObject<SpecialBattleEntranceItem>(battleId);
 }
 
-bool SpecialBattleEntranceItem::initWithBattle(int id)
+bool SpecialBattleEntranceItem::init(int id)
 {
     battleId = id;
     Sprite* banner = anchored(ANCHOR_TOP_LEFT, addSprite(this, ZrFormat("specialBattle_%d.png", id), {}));

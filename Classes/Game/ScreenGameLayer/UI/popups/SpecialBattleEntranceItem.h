@@ -13,10 +13,12 @@ class ZrButton;
 class SpecialBattleEntranceItem : public Node {
 public:
     static SpecialBattleEntranceItem* create(int battleId);
-    bool initWithBattle(int id);
+    bool init(int id);
     void onEnter() override;
 
 private:
+    using Node::init;
+
     bool isGoldBattle() const;
     void makeOpen(Node* banner, Node* rewardFrame);
     void makeClosed(ZrButton* tipsButton, Node* rewardFrame);

@@ -1,6 +1,7 @@
 #include "Game/ScreenGameLayer/UI/popups/SpecialBattleEntranceLayer.h"
 
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Lists.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/ScreenGameLayer/UI/popups/SpecialBattleEntranceItem.h"
 
 namespace pipwall {

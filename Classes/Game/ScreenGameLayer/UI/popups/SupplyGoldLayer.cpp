@@ -1,6 +1,6 @@
 #include "Game/ScreenGameLayer/UI/popups/SupplyGoldLayer.h"
 
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/ScreenGameLayer/UI/popups/ShowRewardsLayer.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
@@ -15,8 +15,8 @@ bool SupplyGoldLayer::init()
         return false;
     Sprite* frame = addSprite(this, MAGE_BOX_FRAME, winCenter());
     const auto [width, height] = frame->getContentSize();
-    addTextBox(frame, tipText(Tip::SupplyGoldOffer, gameConfig("goldSupplyBase").asInt()), 47.25f, COLOR_BROWN,
-               {width * 0.7f, height * 0.55f}, HAlign::Center, VAlign::Center, {width / 2, 400});
+    addTextBox(frame, tipText(Tip::SupplyGoldOffer, gameConfig("goldSupplyBase").asInt()), MAGE_BOX_TEXT_SIZE,
+               COLOR_BROWN, {width * 0.7f, height * 0.55f}, HAlign::Center, VAlign::Center, {width / 2, 400});
     addButton(frame, "fuli_mianfeianniu.png", {this, &SupplyGoldLayer::supplyBtnDown}, {width / 2, 200});
     addCloseButton(frame, {width - 80, height / 2 + 50});
     return true;

@@ -1,8 +1,8 @@
 #include "Game/ScreenGameLayer/UI/popups/UserSetting.h"
 
 #include "Game/ScreenGameLayer/UI/common/MyMessageNotice.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/ScreenGameLayer/UI/popups/PhotoChooseLayer.h"
-#include "Game/ScreenGameLayer/UI/popups/PopupParts.h"
 #include "Game/ScreenGameLayer/UI/popups/ShowRewardsLayer.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"

@@ -116,8 +116,8 @@ void BattleResultLayer::makeButtons(bool mayMultiply)
 {
     constexpr int Y = -830;
     const ZrButton::TapCallback confirm{this, &BattleResultLayer::sureBtnDown};
-    const ZrButton* sure = addButton(rewardNode, "sureBtn.png", confirm, {mayMultiply ? -260 : 0, Y});
-    TutorialManager::shared()->pushTutController(TutStep::ConfirmResult, "sureBtn.png", 0, worldPositionOf(sure),
+    const ZrButton* sure = addButton(rewardNode, CONFIRM_BUTTON, confirm, {mayMultiply ? -260 : 0, Y});
+    TutorialManager::shared()->pushTutController(TutStep::ConfirmResult, CONFIRM_BUTTON, 0, worldPositionOf(sure),
                                                  confirm);
     if (mayMultiply)
         addButton(rewardNode, "sanbeianniu.png", {this, &BattleResultLayer::timesRewardBtnDown}, {260, Y});

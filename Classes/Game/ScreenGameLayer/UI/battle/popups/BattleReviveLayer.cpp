@@ -20,8 +20,7 @@ void BattleReviveLayer::makeContent(BattleLayer* lost)
     ZrButton* pay =
         addButton(box, "fuhuo_zuanshianniu.png", {this, &BattleReviveLayer::diamondCostBtnDown}, {510, 170});
     addArtText(pay, gameConfig("reviveCost").asInt(), 0.5f, centerOf(pay) + Vec2{40, 20});
-    addButton(box, "tongyong_guanbianniu.png", {this, &BattleReviveLayer::closeBtnDown},
-              topRightOf(box) - Vec2{80, 50});
+    addButton(box, CLOSE_BUTTON, {this, &BattleReviveLayer::closeBtnDown}, topRightOf(box) - Vec2{80, 50});
 
     countDown = gameConfig("reviveCountDown").asInt();
     countDownLabel = addArtText(box, countDown, 1, centerOf(box) + Vec2{0, 70});

@@ -4,6 +4,7 @@
 #include "Game/ScreenGameLayer/UI/battle/BattleEffects.h"
 #include "Game/ScreenGameLayer/UI/battle/BattleLayer.h"
 #include "Game/ScreenGameLayer/UI/battle/BattleRules.h"
+#include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "framework/widgets/ZrProgressBar.h"
 
 namespace pipwall {

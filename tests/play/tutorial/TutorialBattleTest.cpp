@@ -5,7 +5,7 @@
 #include "Game/ScreenGameLayer/UI/battle/units/DiceMonster.h"
 #include "Game/shell/TutorialManager.h"
 #include "play_support/PlayTest.h"
-#include "play_support/TutorialPlayer.h"
+#include "tools/bot/TutorialPlayer.h"
 
 namespace pipwall {
 namespace {

@@ -4,7 +4,7 @@
 #include "Game/shell/GameLayer.h"
 #include "Game/shell/TutorialManager.h"
 #include "play_support/PlayTest.h"
-#include "play_support/TutorialPlayer.h"
+#include "tools/bot/TutorialPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -59,7 +59,6 @@ TEST(Streams, AReadPastTheEndGivesNothingAndSpoilsTheParse)
         {{1, 2, 3}, [](auto& in) { return in.readInt() == 0; }},
         {{0, 0, 0, 2, 'a'}, [](auto& in) { return in.readUTF().empty(); }},
         {{0xFF, 0xFF, 0xFF, 0xFF}, [](auto& in) { return in.readUTF().empty(); }},
-        {{0, 0, 0, 2, 1, 2, 3, 4}, [](auto& in) { return in.readCount(4) == 0; }},
         {{1, 2}, [](auto& in) { return in.seek(9), in.readShort() == 0; }},
     };
     for (const auto& [bytes, readsNothing] : cases) {

@@ -99,7 +99,7 @@ public:
 
     // Power and effects (GameModelEffects.cpp)
 
-    void addTotalAtkPower(int delta);
+    void addTotalAtkPower(std::int64_t delta);
     /// 1 + 2 + ... + n.
     static int getSum(int n);
     void updateTalentEffect(int element, int talentIndex, int points);
@@ -187,11 +187,11 @@ private:
     bool hasClaimableAchieve(JsonView rows) const;
     void addAchieveEffect(JsonView row, int tier);
 
-    bool isPsFull() const;
-    bool awaitsNormalBox() const;
-    // The next one is due an interval after `arrivalTime`.
-    void addPs(std::int64_t arrivalTime);
-    void addNormalBox(std::int64_t arrivalTime);
+    std::int64_t missingPs() const;
+    std::int64_t awaitedNormalBoxes() const;
+    // The one after them is due at `nextTime`, if there is room for it.
+    void addPs(std::int64_t count, std::int64_t nextTime);
+    void addNormalBoxes(std::int64_t count, std::int64_t nextTime);
 
     /// Reads one integer for each key into `userData`.
     void readUserData(ZrInputStream& body, std::initializer_list<const char*> keys);
@@ -212,8 +212,8 @@ private:
 
     JsonView equipRow(int slot, int equipId) const;
     // Both return the change of power, for the caller to announce. Taking off leaves the master's slot to the caller.
-    int putOn(int slot, int equipId, int masterId);
-    int takeOff(int slot, int equipId);
+    std::int64_t putOn(int slot, int equipId, int masterId);
+    std::int64_t takeOff(int slot, int equipId);
 
     void markMailsRead(const std::vector<int>& mailIds);
     void removeMails(const std::vector<int>& mailIds);

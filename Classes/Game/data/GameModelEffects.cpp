@@ -1,6 +1,7 @@
 #include "Game/data/GameModel.h"
 
 #include "Game/data/GameStatic.h"
+#include "Game/data/ReplyReading.h"
 #include "framework/core/ZrMessageManager.h"
 
 #include <algorithm>
@@ -8,18 +9,18 @@
 
 namespace pipwall {
 
-void GameModel::addTotalAtkPower(int delta)
+void GameModel::addTotalAtkPower(std::int64_t delta)
 {
     if (delta == 0)
         return;
-    totalAtkPower += delta;
-    ZrMessageManager::shared()->postMessage(MSG_TOTAL_POWER_CHANGED, delta);
+    totalAtkPower = saturated(totalAtkPower + delta);
+    ZrMessageManager::shared()->postMessage(MSG_TOTAL_POWER_CHANGED, saturated(delta));
 }
 
 int GameModel::getSum(int n)
 {
     const std::int64_t last = std::max(n, 0);
-    return static_cast<int>(last * (last + 1) / 2);
+    return saturated(last * (last + 1) / 2);
 }
 
 void GameModel::updateTalentEffect(int element, int talentIndex, int points)
@@ -55,7 +56,7 @@ void GameModel::initAchieveEffect(int type, int tiersClaimed)
 void GameModel::addAchieveEffect(JsonView row, int tier)
 {
     const int rewardType = row["rewardType"].asInt();
-    achieveEffects.edit(rewardType) = getAchieveEffect(rewardType) + row["rewards"][tier].asInt();
+    achieveEffects.edit(rewardType) = std::int64_t{getAchieveEffect(rewardType)} + row["rewards"][tier].asInt();
 }
 
 void GameModel::updateEquipEffect()
@@ -63,6 +64,8 @@ void GameModel::updateEquipEffect()
     equipEffects.clear();
     for (int masterId : masters.ids()) {
         const int element = getMasterType(masterId);
+        if (element < ELEMENT_FIRE)
+            continue;
         for (int slot = 1; slot <= EQUIP_SLOT_COUNT; ++slot) {
             const int equipId = getMasterEquipIdBySlot(masterId, slot);
             if (equipId <= 0)

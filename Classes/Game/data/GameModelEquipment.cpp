@@ -33,7 +33,7 @@ void GameModel::equipOneOk(ZrInputStream& body)
     const int replacedId = body.readInt();
     const int equipId = body.readInt();
 
-    int powerChange = replacedId > 0 ? takeOff(slot, replacedId) : 0;
+    std::int64_t powerChange = replacedId > 0 ? takeOff(slot, replacedId) : 0;
     if (const int wearerId = equips[slot][equipId]["equipMasterId"].asInt(); wearerId > 0) {
         masters.edit(wearerId, "masterEquips", slot) = 0;
         powerChange += takeOff(slot, equipId);
@@ -47,7 +47,7 @@ void GameModel::equipOffOneOk(ZrInputStream& body)
 {
     const int slot = body.readInt();
     const int masterId = body.readInt();
-    const int powerChange = takeOff(slot, body.readInt());
+    const std::int64_t powerChange = takeOff(slot, body.readInt());
     masters.edit(masterId, "masterEquips", slot) = 0;
     ZrMessageManager::shared()->postMessage(MSG_EQUIP_OFF_OK);
     addTotalAtkPower(powerChange);
@@ -61,7 +61,7 @@ void GameModel::equipAutoPackOk(ZrInputStream& body)
         skipInt(body);
         return body.readInt();
     };
-    int powerChange = 0;
+    std::int64_t powerChange = 0;
     readList(body, [&] {
         const int slot = readSlot();
         powerChange += putOn(slot, body.readInt(), masterId);
@@ -88,17 +88,17 @@ JsonView GameModel::equipRow(int slot, int equipId) const
     return GameStatic::shared()->equipmentCfg[equips[slot][equipId]["equipIndex"].asInt()];
 }
 
-int GameModel::putOn(int slot, int equipId, int masterId)
+std::int64_t GameModel::putOn(int slot, int equipId, int masterId)
 {
     equips.edit(slot, equipId, "equipMasterId") = masterId;
     masters.edit(masterId, "masterEquips", slot) = equipId;
     return equipRow(slot, equipId)["atkPower"].asInt();
 }
 
-int GameModel::takeOff(int slot, int equipId)
+std::int64_t GameModel::takeOff(int slot, int equipId)
 {
     equips.edit(slot, equipId, "equipMasterId") = 0;
-    return -equipRow(slot, equipId)["atkPower"].asInt();
+    return -std::int64_t{equipRow(slot, equipId)["atkPower"].asInt()};
 }
 
 } // namespace pipwall

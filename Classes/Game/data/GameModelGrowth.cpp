@@ -25,7 +25,7 @@ void GameModel::masterLevelUp(ZrInputStream& body)
     const int level = body.readInt();
 
     masters.edit(masterId, "masterLevel") = level;
-    ++masterLevelSum;
+    masterLevelSum = saturated(std::int64_t{masterLevelSum} + 1);
     ZrMessageManager::shared()->postMessage(MSG_MASTER_LEVEL_UP, masterId);
     addTotalAtkPower(level * POWER_PER_LEVEL);
 }
@@ -79,7 +79,8 @@ void GameModel::achieveReward(ZrInputStream& body)
         announceTalentPoints(1);
         break;
     default:
-        addAchieveEffect(row, tiersClaimed - 1);
+        if (tiersClaimed > 0)
+            addAchieveEffect(row, tiersClaimed - 1);
         showToast(Tip::AchieveEffectGained);
     }
     ZrMessageManager::shared()->postMessage(MSG_ACHIEVE_REWARD_OK, type);

@@ -57,7 +57,7 @@ void GameModel::readUserData(ZrInputStream& body, std::initializer_list<const ch
 
 void GameModel::readDiceLevels(ZrInputStream& body)
 {
-    int levelSums = 0;
+    std::int64_t levelSums = 0;
     for (int element : ELEMENTS) {
         diceLevels.edit(element) = body.readInt();
         levelSums += getSum(getDiceLevel(element));
@@ -77,7 +77,7 @@ void GameModel::readMaster(ZrInputStream& body)
     master["masterIndex"] = masterIndex;
     master["masterType"] = GameStatic::shared()->getMagicianCfg(masterIndex)["elementType"].asInt();
     master["masterLevel"] = level;
-    masterLevelSum += level;
+    masterLevelSum = saturated(std::int64_t{masterLevelSum} + level);
     addTotalAtkPower(getSum(level) * POWER_PER_LEVEL);
 }
 

@@ -3,54 +3,76 @@
 #include "Game/data/GameStatic.h"
 #include "framework/core/ZrTime.h"
 
+#include <algorithm>
+
 namespace pipwall {
+namespace {
+
+std::int64_t psInterval()
+{
+    return std::max(gameConfig("psRecoveryInterval").asInt(), 1);
+}
+
+std::int64_t normalBoxInterval()
+{
+    return std::max(gameConfig("normalBoxSupplyCD").asInt(), 1);
+}
+
+/// How many of the times `first`, `first + interval` and so on have come.
+std::int64_t countDue(std::int64_t first, std::int64_t interval)
+{
+    const std::int64_t now = getCurrentSecTime();
+    return now < first ? 0 : (now - first) / interval + 1;
+}
+
+} // namespace
 
 void GameModel::updatePsInfoLocaly()
 {
-    const std::int64_t now = getCurrentSecTime();
-    while (!isPsFull() && now >= userData["user_psSupplyTs"].asInt())
-        addPs(userData["user_psSupplyTs"].asInt());
+    const int next = userData["user_psSupplyTs"].asInt();
+    if (const std::int64_t count = std::min(countDue(next, psInterval()), missingPs()); count > 0)
+        addPs(count, next + count * psInterval());
 }
 
 void GameModel::updatePsSupplyLocaly()
 {
-    addPs(getCurrentSecTime());
+    addPs(1, getCurrentSecTime() + psInterval());
 }
 
 void GameModel::checkNormalBoxResumeLocaly()
 {
-    const std::int64_t now = getCurrentSecTime();
-    while (awaitsNormalBox() && now >= userData["normalBoxSupplyTs"].asInt())
-        addNormalBox(userData["normalBoxSupplyTs"].asInt());
+    const int next = userData["normalBoxSupplyTs"].asInt();
+    if (const std::int64_t count = std::min(countDue(next, normalBoxInterval()), awaitedNormalBoxes()); count > 0)
+        addNormalBoxes(count, next + count * normalBoxInterval());
 }
 
 void GameModel::updateBoxSupplyLocaly()
 {
-    addNormalBox(getCurrentSecTime());
+    addNormalBoxes(1, getCurrentSecTime() + normalBoxInterval());
 }
 
-bool GameModel::isPsFull() const
+std::int64_t GameModel::missingPs() const
 {
-    return userData["user_ps"].asInt() >= gameConfig("psMax").asInt();
+    return std::int64_t{gameConfig("psMax").asInt()} - userData["user_ps"].asInt();
 }
 
-bool GameModel::awaitsNormalBox() const
+std::int64_t GameModel::awaitedNormalBoxes() const
 {
-    return userData["normalBoxcnt"].asInt() < gameConfig("normalBoxMaxCnt").asInt() &&
-           userData["normalBoxSupplyLeft"].asInt() > 0;
+    const std::int64_t room = std::int64_t{gameConfig("normalBoxMaxCnt").asInt()} - userData["normalBoxcnt"].asInt();
+    return std::min<std::int64_t>(room, userData["normalBoxSupplyLeft"].asInt());
 }
 
-void GameModel::addPs(std::int64_t arrivalTime)
+void GameModel::addPs(std::int64_t count, std::int64_t nextTime)
 {
-    userData.edit("user_ps") = userData["user_ps"].asInt() + 1;
-    userData.edit("user_psSupplyTs") = isPsFull() ? 0 : arrivalTime + gameConfig("psRecoveryInterval").asInt();
+    userData.edit("user_ps") = userData["user_ps"].asInt() + count;
+    userData.edit("user_psSupplyTs") = missingPs() > 0 ? nextTime : 0;
 }
 
-void GameModel::addNormalBox(std::int64_t arrivalTime)
+void GameModel::addNormalBoxes(std::int64_t count, std::int64_t nextTime)
 {
-    userData.edit("normalBoxcnt") = userData["normalBoxcnt"].asInt() + 1;
-    userData.edit("normalBoxSupplyLeft") = userData["normalBoxSupplyLeft"].asInt() - 1;
-    userData.edit("normalBoxSupplyTs") = awaitsNormalBox() ? arrivalTime + gameConfig("normalBoxSupplyCD").asInt() : 0;
+    userData.edit("normalBoxcnt") = userData["normalBoxcnt"].asInt() + count;
+    userData.edit("normalBoxSupplyLeft") = userData["normalBoxSupplyLeft"].asInt() - count;
+    userData.edit("normalBoxSupplyTs") = awaitedNormalBoxes() > 0 ? nextTime : 0;
 }
 
 } // namespace pipwall

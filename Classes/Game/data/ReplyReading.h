@@ -2,11 +2,19 @@
 
 #include "framework/core/ZrInputStream.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 // What the model's reply handlers share.
 
 namespace pipwall {
+
+/// A sum of numbers that the server or a table chose, stopped at the limits of an int.
+inline int saturated(std::int64_t sum)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
 
 /// Passes over an integer that the client has no use for, such as the one in front of each record.
 inline void skipInt(ZrInputStream& body)

@@ -34,6 +34,8 @@ public:
     void onConnected() override {}
     void onDisconnected() override;
     void onReceiveData(ZrInputStream& chunk) override;
+    void onReceiveDataWithOutDecode(ZrInputStream& chunk) { onReceiveData(chunk); }
+    void onReconnect() override {}
     void onLoseConnection() override;
     void AlertViewButtDown(MyAlertView* alert) override;
 

@@ -129,6 +129,7 @@ bool ZrTCPSocket::openConnection()
     }
     _isStopping = false;
     _isConnected = true;
+    _needReconnect = true;
     _readThread = std::thread(&ZrTCPSocket::runReader, this);
     _writeThread = std::thread(&ZrTCPSocket::runWriter, this);
     return true;
@@ -136,14 +137,13 @@ bool ZrTCPSocket::openConnection()
 
 void ZrTCPSocket::closeConnection()
 {
-    if (!_isConnected)
-        return;
-    stopThreads();
-    close(_socket);
+    if (_readThread.joinable()) {
+        stopThreads();
+        close(_socket);
+    }
     _isHandShaked = false;
-    _isConnected = false;
     clearQueues();
-    if (_delegate)
+    if (_isConnected.exchange(false) && _delegate)
         _delegate->onDisconnected();
 }
 
@@ -225,7 +225,7 @@ std::optional<ZrInputStream> ZrTCPSocket::takeReceived()
 void ZrTCPSocket::runReader()
 {
     std::uint8_t buffer[RECEIVE_BUFFER_SIZE];
-    while (!_isStopping) {
+    while (!mustEnd()) {
         const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
         if (count > 0) {
             ZrInputStream chunk = ZrInputStream::createWithData(buffer, static_cast<std::size_t>(count));
@@ -235,7 +235,7 @@ void ZrTCPSocket::runReader()
             break;
         }
     }
-    if (!_isStopping)
+    if (!mustEnd() && _needReconnect.exchange(true))
         _netStateChangeAction = NET_ACTION_RECONNECT;
 }
 
@@ -252,7 +252,7 @@ std::optional<ZrOutputStream> ZrTCPSocket::waitForSendable()
 {
     std::unique_lock lock(_sendLock);
     _sendSignal.wait(lock, [this] { return _isStopping || !_sendQueue.empty(); });
-    if (_isStopping)
+    if (mustEnd())
         return std::nullopt;
     return popFront(_sendQueue);
 }

@@ -27,6 +27,8 @@ public:
     virtual void onDisconnected() = 0;
     /// The bytes of one receive, which may begin and end anywhere in the stream.
     virtual void onReceiveData(ZrInputStream& chunk) = 0;
+    /// The client never calls this: a delegate learns of a new connection from its handshake.
+    virtual void onReconnect() = 0;
     /// Reconnecting has failed for good.
     virtual void onLoseConnection() = 0;
 };
@@ -51,16 +53,33 @@ public:
     /// Until the handshake has succeeded, everything but its answers is dropped.
     void sendTo(ZrOutputStream bytes);
 
+    /// One attempt at a new connection. Others ask for it with NET_ACTION_RECONNECT, so that it runs between chunks.
+    void reconnect();
+    /// Hands every received chunk to the delegate.
+    void decodeAllData();
+    void clearQueues();
+
     ZrTCPSocketDelegate* getDelegate() const { return _delegate; }
+    void setDelegate(ZrTCPSocketDelegate* delegate) { _delegate = delegate; }
+    /// Without it no connection is made, and the threads end when they next wake.
     bool getIsRunning() const { return _isRunning; }
+    void setIsRunning(bool running) { _isRunning = running; }
     bool getIsConnected() const { return _isConnected; }
+    void setIsConnected(bool connected) { _isConnected = connected; }
+    /// Where a reconnect goes.
+    const sockaddr_in& getServerAddr() const { return _serverAddr; }
+    void setServerAddr(const sockaddr_in& address) { _serverAddr = address; }
     bool getIsHandShaked() const { return _isHandShaked; }
     void setIsHandShaked(bool done) { _isHandShaked = done; }
     /// Failed reconnect attempts in a row.
     int getRetryTimes() const { return _retryTimes; }
+    void setRetryTimes(int times) { _retryTimes = times; }
     NetAction getNetStateChangeAction() const { return _netStateChangeAction; }
     /// Asks for an action on the next frame.
     void setNetStateChangeAction(NetAction action) { _netStateChangeAction = action; }
+    /// When false, the next break of this connection is expected and brings no reconnect.
+    bool getNeedReconnect() const { return _needReconnect; }
+    void setNeedReconnect(bool need) { _needReconnect = need; }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
 
@@ -68,13 +87,11 @@ private:
     bool openConnection();
     void closeConnection();
     void stopThreads();
-    void reconnect();
-    void clearQueues();
 
     void deliverReceived();
-    void decodeAllData();
     std::optional<ZrInputStream> takeReceived();
 
+    bool mustEnd() const { return _isStopping || !_isRunning; }
     void runReader();
     void runWriter();
     std::optional<ZrOutputStream> waitForSendable();
@@ -90,6 +107,7 @@ private:
     std::atomic<bool> _isConnected = false;
     std::atomic<bool> _isHandShaked = false;
     std::atomic<bool> _isStopping = false; ///< the threads are to end, and the break that they see is our own
+    std::atomic<bool> _needReconnect = true;
     std::atomic<NetAction> _netStateChangeAction = NET_ACTION_NONE;
 
     // The two locks are never held together.

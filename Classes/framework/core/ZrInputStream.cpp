@@ -46,12 +46,6 @@ std::string ZrInputStream::readUTF()
     return {first, std::find(first, first + count, 0)};
 }
 
-int ZrInputStream::readCount(std::size_t elementSize)
-{
-    const int count = std::max(readInt(), 0);
-    return require(count * elementSize) ? count : 0;
-}
-
 int ZrInputStream::getRemain() const
 {
     return static_cast<int>(_buffer.size() - _index);

@@ -23,9 +23,6 @@ public:
     std::int32_t readInt();
     /// A zero byte ends the result early; the index still moves past the whole text.
     std::string readUTF();
-    /// Reads the length of a list whose elements take at least `elementSize` bytes each. A length that cannot fit
-    /// into the rest overruns the stream; that, like a negative one, gives 0. The result is safe to loop over.
-    int readCount(std::size_t elementSize = 1);
 
     void seek(std::size_t index) { _index = index; }
     std::size_t getIndex() const { return _index; }
@@ -35,7 +32,6 @@ public:
     /// The start of the buffer, wherever the index stands.
     const std::uint8_t* getBytes() const { return _buffer.data(); }
 
-    bool isOverrun() const { return _overrun; }
     /// True when the reader has consumed the bytes exactly.
     bool checkIsSafeRead() const { return !_overrun && _index == _buffer.size(); }
 

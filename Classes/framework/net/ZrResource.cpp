@@ -102,22 +102,22 @@ void ZrResource::setSearchPath() const
 
 void ZrResource::useResource(const std::string& sheet)
 {
-    if (++_useCounts[sheet] == 1)
+    if (++_usedSheets[sheet].useCount == 1)
         SpriteFrameCache::shared().addSheet(sheet);
 }
 
 void ZrResource::unuseResource(const std::string& sheet)
 {
-    const auto uses = _useCounts.find(sheet);
-    if (uses == _useCounts.end() || --uses->second > 0)
+    const auto item = _usedSheets.find(sheet);
+    if (item == _usedSheets.end() || --item->second.useCount > 0)
         return;
-    _useCounts.erase(uses);
+    _usedSheets.erase(item);
     SpriteFrameCache::shared().removeSheet(sheet);
 }
 
 void ZrResource::clearResources()
 {
-    _useCounts.clear();
+    _usedSheets.clear();
     ++_useEpoch;
 }
 

@@ -89,6 +89,10 @@ private:
         ProgressCallback onProgress;
         CompletionCallback onCompletion;
     };
+    /// A sheet has one for as long as it is in use.
+    struct ZrResourceItem {
+        int useCount = 0;
+    };
     using ReplyHandler = std::function<void(ZrHttpStatus, const std::string&)>;
 
     bool _initCacheDir();
@@ -113,7 +117,7 @@ private:
     Update _update;
     int _updateNumber = 0;
 
-    std::map<std::string, int> _useCounts;
+    std::map<std::string, ZrResourceItem> _usedSheets;
     int _useEpoch = 0;
 };
 

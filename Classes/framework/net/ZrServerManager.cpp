@@ -3,7 +3,6 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Random.h"
 #include "engine/files/UserDefaults.h"
-#include "framework/core/ZrData.h"
 #include "framework/core/ZrString.h"
 #include "framework/net/ZrHttp.h"
 
@@ -14,36 +13,6 @@ namespace {
 
 constexpr int MAX_SAVED_SERVERS = 10;
 constexpr char SAVED_ID_SEPARATOR[] = "|";
-
-ZrServerState stateNamed(const std::string& status)
-{
-    static const std::map<std::string, ZrServerState> states = {
-        {"hot", SERVER_STATE_HOT},
-        {"new", SERVER_STATE_NEW},
-        {"maintain", SERVER_STATE_MAINTAIN},
-        {"closebeta", SERVER_STATE_CLOSE_BETA},
-        {"openbeta", SERVER_STATE_OPEN_BETA},
-    };
-    const auto state = states.find(status);
-    return state != states.end() ? state->second : SERVER_STATE_NORMAL;
-}
-
-bool isWellFormed(const ZrData& entry)
-{
-    return entry["id"].isText() && entry["name"].isText() && entry["status"].isText() && entry["host"].isText() &&
-           entry["port"].isNumber() && entry["no"].isNumber() && entry["message"].isText();
-}
-
-ZrServerItem readServer(const ZrData& entry)
-{
-    return {.id = entry["id"].asText(),
-            .name = entry["name"].asText(),
-            .host = entry["host"].asText(),
-            .port = entry["port"].asInt(),
-            .no = entry["no"].asInt(),
-            .state = stateNamed(entry["status"].asText()),
-            .message = entry["message"].asText()};
-}
 
 void store(const char* key, const std::string& value)
 {
@@ -71,13 +40,10 @@ void ZrServerManager::startUpdate(ResultCallback onResult)
 
 ServerListResult ZrServerManager::_onUpdateServerList(ZrHttpStatus status, const std::string& body)
 {
-    const std::optional<ZrData> reply = zr_json_load(body);
-    if (status != HTTP_STATUS_OK || !reply || !reply->isArray())
+    auto servers = parseServerList(body);
+    if (status != HTTP_STATUS_OK || !servers)
         return SERVER_LIST_FAILED;
-    for (const ZrData& entry : reply->asArray()) {
-        if (isWellFormed(entry) && entry["status"].asText() != "hidden")
-            _servers.push_back(readServer(entry));
-    }
+    _servers = std::move(*servers);
     selectServer(getDefaultSelectedServer());
     return SERVER_LIST_OK;
 }

@@ -2,21 +2,13 @@
 
 #include "engine/core/Callback.h"
 #include "framework/net/HttpTransfer.h"
+#include "framework/net/ServerList.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pipwall {
-
-enum ZrServerState : int {
-    SERVER_STATE_NORMAL = 0,
-    SERVER_STATE_HOT = 1,
-    SERVER_STATE_NEW = 2,
-    SERVER_STATE_MAINTAIN = 3,
-    SERVER_STATE_CLOSE_BETA = 4,
-    SERVER_STATE_OPEN_BETA = 5,
-};
 
 enum ServerListResult : int {
     SERVER_LIST_OK = 1, ///< the list may still be empty
@@ -25,16 +17,6 @@ enum ServerListResult : int {
 
 inline constexpr char SELECTED_SERVER_KEY[] = "LAST_SELECTED_SERVER";
 inline constexpr char SAVE_SERVER_IDS[] = "SAVE_SERVER_IDS";
-
-struct ZrServerItem {
-    std::string id;
-    std::string name;
-    std::string host;
-    int port = 0;
-    int no = 0;
-    ZrServerState state = SERVER_STATE_NORMAL;
-    std::string message; ///< shown instead of connecting, during maintenance
-};
 
 /// Fetches the list of game servers and holds the one to connect to. Engine thread only.
 class ZrServerManager {

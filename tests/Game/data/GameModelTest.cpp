@@ -255,6 +255,16 @@ TEST_F(GameModelTest, LevelUpsAndTalentsChangeThePowerAfterTheirOwnMessage)
     EXPECT_EQ(dismiss<MyMessageNotice>(), Texts{"tip 118:2"});
 }
 
+TEST_F(GameModelTest, ThePowerStopsAtTheLimitsOfAnInt)
+{
+    EXPECT_THAT(receive("master_levelUp", {0, 0, 0, 0, 1, INT_MAX}),
+                testing::Contains(Posted(MSG_TOTAL_POWER_CHANGED, INT_MAX)));
+    EXPECT_EQ(model().totalAtkPower, INT_MAX);
+    for (int push = 0; push < 3; ++push)
+        receive("user_totalAtkPowerAdd", {0, INT_MIN});
+    EXPECT_EQ(model().totalAtkPower, INT_MIN);
+}
+
 TEST_F(GameModelTest, EquipmentMovesWithItsPower)
 {
     EXPECT_EQ(succeed("equipment_oneOn", {1, 1, 41, 42}), (Posts{{MSG_TOTAL_POWER_CHANGED, 15}, MSG_EQUIP_ON_OK}));
@@ -332,8 +342,12 @@ TEST_F(GameModelTest, StaminaCatchesUpOnItsOwnBeat)
 {
     const int now = static_cast<int>(getCurrentSecTime());
     // The stamina and its next time, before and after.
-    const int cases[][4] = {
-        {3, now + 300, 3, now + 300}, {3, now - 300, 4, now + 300}, {3, now - 900, 5, 0}, {1, 0, 5, 0}, {9, 0, 9, 0}};
+    const int cases[][4] = {{3, now + 300, 3, now + 300},
+                            {3, now - 300, 4, now + 300},
+                            {3, now - 900, 5, 0},
+                            {1, 0, 5, 0},
+                            {9, 0, 9, 0},
+                            {INT_MIN, now - 900, INT_MIN + 2, now + 300}};
     for (const auto& [ps, next, psAfter, nextAfter] : cases) {
         model().userData.edit("user_ps") = ps;
         model().userData.edit("user_psSupplyTs") = next;

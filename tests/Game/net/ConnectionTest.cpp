@@ -193,6 +193,15 @@ TEST_F(ConnectionTest, DisconnectingCancelsAPendingReconnect)
     EXPECT_EQ(socket().getRetryTimes(), 0);
 }
 
+TEST_F(ConnectionTest, ABreakThatWasExpectedBringsNoReconnect)
+{
+    socket().setNeedReconnect(false);
+    peer.hangUp();
+    ASSERT_TRUE(waitUntil([] { return socket().getNeedReconnect(); }));
+    step();
+    EXPECT_FALSE(peer.isCalled());
+}
+
 TEST_F(ConnectionTest, AfterThreeFailedAttemptsOneAlertOffersToTryAgain)
 {
     shakeHands();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/ScreenGameLayer/UI/common/MyAlertView.h"
+#include "Game/ScreenGameLayer/UI/common/PrintableFilter.h"
 #include "engine/text/EditBox.h"
 #include "framework/net/ZrResource.h"
 #include "framework/net/ZrServerManager.h"
@@ -78,7 +79,7 @@ private:
     std::string accountAddress(const std::string& path) const;
     void onSignup(ZrHttpStatus status, const std::string& body);
     void onLoginSuccess(ZrHttpStatus status, const std::string& body);
-    void updateEditBoxOnce();
+    void updateEditBoxOnce() { _filter.writeBack(); }
 
     RefPtr<Label> _statusLabel;
     RefPtr<Node> _progressNode;
@@ -91,9 +92,7 @@ private:
     // As they stood when the player confirmed
     std::string _account;
     std::string _password;
-    // Waiting to be written back
-    RefPtr<EditBox> _filteredBox;
-    std::string _filteredText;
+    PrintableFilter _filter;
 };
 
 } // namespace pipwall

@@ -167,26 +167,10 @@ void LoadScreen::onLoginSuccess(ZrHttpStatus status, const std::string& body)
     getServerList();
 }
 
-// Only printable ASCII stays, without the space. The box is busy with its change, so it gets the result a moment later.
 void LoadScreen::editBoxTextChanged(EditBox* box, const std::string& text)
 {
-    if (text.empty()) {
-        box->setPlaceholder("");
-        _filteredBox.reset();
-        return;
-    }
-    _filteredBox = box;
-    _filteredText = text;
-    std::erase_if(_filteredText, [](unsigned char byte) { return byte < '!' || byte > '~'; });
-    scheduleOnce(&LoadScreen::updateEditBoxOnce, 0.01f);
-}
-
-void LoadScreen::updateEditBoxOnce()
-{
-    const std::string text = std::exchange(_filteredText, {});
-    // Setting an unchanged text would only move the caret.
-    if (const RefPtr<EditBox> box = std::exchange(_filteredBox, nullptr); box && box->getText() != text)
-        box->setText(text);
+    _filter.textChanged(box, text);
+    scheduleOnce(&LoadScreen::updateEditBoxOnce, PrintableFilter::DELAY_SECONDS);
 }
 
 void LoadScreen::editBoxReturn(EditBox* box)

@@ -89,6 +89,19 @@ TEST_F(UserSettingTest, AGiftCodeIsFilteredAndWorksOnce)
     EXPECT_EQ(user("user_gold"), gold + 1000);
 }
 
+TEST_F(UserSettingTest, AnErasedCodeIsNotWrittenBack)
+{
+    play({veteran()});
+    openSettings();
+    tap(byClass("EditBox"));
+
+    EditBox* box = EditBox::focused();
+    box->insertText("P");
+    box->pressKey(EditBox::EditKey::Backspace);
+    wait(0.1f);
+    EXPECT_EQ(box->getText(), "");
+}
+
 TEST_F(UserSettingTest, ThePackageCanTurnGiftCodesOff)
 {
     play({veteran()});

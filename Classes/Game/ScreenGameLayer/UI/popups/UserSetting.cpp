@@ -27,11 +27,6 @@ bool flip(bool& isOn, const char* key, ZrButton* button)
     return isOn;
 }
 
-bool isGiftCodeCharacter(char character)
-{
-    return character >= '!' && character <= '~';
-}
-
 } // namespace
 
 bool UserSetting::init()
@@ -121,18 +116,8 @@ void UserSetting::addGiftCodeBox()
 
 void UserSetting::editBoxTextChanged(EditBox* box, const std::string& text)
 {
-    if (text.empty()) {
-        box->setPlaceholder("");
-        return;
-    }
-    pendingText = text;
-    std::erase_if(pendingText, std::not_fn(isGiftCodeCharacter));
-    scheduleOnce(&UserSetting::updateEditBoxOnce, 0.01f);
-}
-
-void UserSetting::updateEditBoxOnce()
-{
-    cdkEditBox->setText(pendingText);
+    _filter.textChanged(box, text);
+    scheduleOnce(&UserSetting::updateEditBoxOnce, PrintableFilter::DELAY_SECONDS);
 }
 
 void UserSetting::editBoxReturn(EditBox* box)

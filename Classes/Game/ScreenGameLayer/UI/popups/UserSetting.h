@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/ScreenGameLayer/UI/common/PrintableFilter.h"
 #include "Game/ScreenGameLayer/UI/common/UIPopup.h"
 #include "engine/text/EditBox.h"
 
@@ -27,7 +28,7 @@ private:
     void shakeSetting(ZrButton* sender);
     void changePhoto();
     void photoChanged();
-    void updateEditBoxOnce();
+    void updateEditBoxOnce() { _filter.writeBack(); }
     void exchangeBtnDown();
     void useCdkOk();
     void shareBtnDown();
@@ -39,7 +40,7 @@ private:
     bool shakeOn = true;
     RefPtr<Node> avatarBtn;
     RefPtr<EditBox> cdkEditBox; // null while gift codes are off
-    std::string pendingText;    // filtered input, about to be written back into the box
+    PrintableFilter _filter;
 };
 
 } // namespace pipwall

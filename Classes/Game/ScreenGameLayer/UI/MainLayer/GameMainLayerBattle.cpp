@@ -21,8 +21,8 @@ constexpr int STAND_IN_MAP = 900010;
 
 int drawGoldBattleMap()
 {
-    const JsonView maps = GameStatic::shared()->mapCfg;
-    const int mapId = ZrLeadingInteger(maps.names().at(Random::below(maps.size())));
+    const std::vector<int> ids = GameStatic::shared()->mapCfg.ids();
+    const int mapId = ids.empty() ? STAND_IN_MAP : ids[Random::below(static_cast<int>(ids.size()))];
     return mapId == MAP_WITHOUT_GOLD_BATTLE ? STAND_IN_MAP : mapId;
 }
 

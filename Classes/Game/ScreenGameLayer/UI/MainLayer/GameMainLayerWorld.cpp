@@ -49,7 +49,7 @@ void GameMainLayer::makePlayerCard(Node* page)
     const Vec2 corner{20, topBar->getPositionY() - TAB_BAR_HEIGHT - 60};
     makePhotoBtn(page, corner);
     const Vec2 namePosition = corner + Vec2{world.photoBtn->getWidth() / 2, 30 - world.photoBtn->getHeight()};
-    world.nameLabel = addStrokeText(page, GameModel::shared()->getUserName(), 30, COLOR_CREAM, namePosition, 2);
+    world.nameLabel = addText(page, GameModel::shared()->getUserName(), 30, COLOR_CREAM, namePosition, 2);
     world.nameLabel->setVisible(TutorialManager::shared()->tutStep >= TutStep::ChooseName);
 }
 

@@ -29,6 +29,7 @@ protected:
 
 private:
     void initWaitForNetwork(float delay);
+    void randomStr() {}
     void delayTimeOut();
     void timeAdd();
 

@@ -1,6 +1,5 @@
 #include "Game/ScreenGameLayer/UI/popups/GenerateNameLayer.h"
 
-#include "Game/ScreenGameLayer/UI/common/MyAlertView.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameStatic.h"
 #include "Game/net/ServerProtocol.h"
@@ -71,10 +70,11 @@ bool GenerateNameLayer::validateName() const
 void GenerateNameLayer::sureBtnDown()
 {
     const int length = static_cast<int>(ZrCalcStringLength(nameBox->getText()));
+    const auto refuse = [this](Tip reason) { MyAlertView::openMyAlertView("", tipText(reason), this, "sure", "NULL"); };
     if (length < minNameLength || length > maxNameLength)
-        showAlert(tipText(Tip::BadNameLength));
+        refuse(Tip::BadNameLength);
     else if (!validateName())
-        showAlert(tipText(Tip::InvalidName));
+        refuse(Tip::InvalidName);
     else
         ServerProtocol::generateName(nameBox->getText());
 }

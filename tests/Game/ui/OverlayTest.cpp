@@ -51,6 +51,39 @@ TEST_F(OverlayTest, OnlyTheTopScreenShowsAndAStackedOneReturnsToTheTop)
     EXPECT_EQ(first->referenceCount(), 1);
 }
 
+TEST_F(OverlayTest, AScreenOutsideTheStackShowsWhileTheStackIsEmpty)
+{
+    ScreenUI* screens = ScreenUI::instance();
+    const RefPtr<Layer> first = Layer::create(), second = Layer::create();
+    screens->showScreen(first);
+    screens->showScreen(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+
+    screens->addScreenUiChild(Layer::create());
+    openPopup<UIPopup>();
+    EXPECT_FALSE(second->isVisible());
+    screens->closeScreenChildrens();
+    EXPECT_TRUE(second->isVisible() && screens->isClearOnGamelayer());
+
+    EXPECT_TRUE(screens->closeCurrentScreen());
+    EXPECT_FALSE(screens->closeCurrentScreen());
+}
+
+TEST_F(OverlayTest, AShakeLeavesTheScreenAsItFoundIt)
+{
+    root()->createShake();
+    ScreenUI::instance()->screenShakingOn();
+    step(3);
+    EXPECT_NE(root()->getRotation(), 0);
+    EXPECT_NE(root()->getPosition(), Vec2());
+    EXPECT_TRUE(sees(byImage("shake.png")));
+
+    wait(0.4f);
+    EXPECT_EQ(root()->getRotation(), 0);
+    EXPECT_LT(root()->getPosition().length(), 0.01f);
+    EXPECT_FALSE(sees(byImage("shake.png")));
+}
+
 TEST_F(OverlayTest, APopupIsModalAndItsClosingShowsThoseThatItHid)
 {
     const WeakRef<CommonTips> tips = openPopup<CommonTips>();

@@ -44,6 +44,9 @@ TEST_F(LevelUpTest, AMageAndADieRiseWhileTheirItemsLast)
     EXPECT_THAT(pageTexts(), Contains("攻击:+20%"));
     EXPECT_TRUE(sees("shaizi_ui_5.png"));
     expectRefusal(LEVEL_UP, Tip::NotEnoughDiceItems, 4);
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("event_login", "event_masterLLevel 2级" + GameStatic::getMasterNameForEvent(ELEMENT_WATER),
+                            "event_diceLevel 2级" + GameStatic::getDiceNameForEvent(ELEMENT_EARTH)));
 
     EXPECT_GT(model().totalAtkPower, power);
     EXPECT_TRUE(isTopBarCurrent());
@@ -63,6 +66,13 @@ TEST_F(LevelUpTest, TheLastLevelTakesTheButtonAway)
     const std::string lastCost = std::to_string(LevelUpOffer::forMaster(1).itemsNeeded());
     EXPECT_THAT(pageTexts(), IsSupersetOf({std::string("已满级"), lastCost + "/" + lastCost}));
     EXPECT_EQ(buttons(LEVEL_UP).size(), 4u);
+
+    // A column that the tables have outdated still has its button.
+    GameStatic::shared()->magicianExpCfg.clear();
+    expectRefusal(LEVEL_UP, Tip::MasterAtMaxLevel);
+    press(DICE_SHEET);
+    GameStatic::shared()->diceExpCfg.clear();
+    expectRefusal(LEVEL_UP, Tip::DiceAtMaxLevel);
 }
 
 // The requests stand for ones whose replies took so long that the player could move on.

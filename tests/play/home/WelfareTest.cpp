@@ -6,6 +6,7 @@ namespace pipwall {
 namespace {
 
 using server::Player;
+using testing::ElementsAre;
 
 constexpr char NORMAL_FOR_GOLD[] = "fuli_jinbigoumaianniu.png";
 constexpr char NORMAL_FOR_AD[] = "fuli_mianfeianniu.png";
@@ -51,6 +52,8 @@ TEST_F(WelfareTest, NormalBoxesOpenForGoldOrAnAdAndComeBack)
     EXPECT_TRUE(seesText("5/5"));
     EXPECT_FALSE(isOpen("Countdown"));
     expectRefusal(REFILL, Tip::NormalBoxesFull);
+    EXPECT_THAT(takeEvents(), ElementsAre("event_login", "event_normalBoxFreeReward", "event_normalBoxOpenWithGold",
+                                          "event_normalBoxOpenWithGold", "event_fullNormalBox"));
 }
 
 TEST_F(WelfareTest, AdvancedBoxesAreFreeThenTakeKeysThenDiamonds)
@@ -73,6 +76,8 @@ TEST_F(WelfareTest, AdvancedBoxesAreFreeThenTakeKeysThenDiamonds)
     EXPECT_EQ(user("user_diamond"), 0);
     expectRefusal(BETTER_FOR_DIAMONDS, Tip::NotEnoughDiamonds);
     expectRefusal(TEN_FOR_DIAMONDS, Tip::NotEnoughDiamonds);
+    EXPECT_THAT(takeEvents(), ElementsAre("event_login", "event_betterBoxFreeReward", "event_betterBoxOpenWithDiamond",
+                                          "event_betterBoxOpenWithDiamond"));
 
     EXPECT_TRUE(game().sees(byTextContaining("免费0")));
     skipTime(8 * 3600);
@@ -94,6 +99,7 @@ TEST_F(WelfareTest, DiamondsAreExchangedOnlyOnceConfirmed)
     press(SURE);
     EXPECT_EQ(user("user_gold"), gold + 6600);
     EXPECT_TRUE(seesText(tipText(Tip::GoldGained, 6600)));
+    EXPECT_THAT(takeEvents(), ElementsAre("event_login", "event_diamondToGold 1"));
     EXPECT_TRUE(isTopBarCurrent());
 }
 

@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 
 #include "Game/shell/GameLayer.h"
+#include "Game/shell/ScreenUI.h"
 #include "engine/core/Clock.h"
 
 namespace pipwall {
@@ -109,6 +110,7 @@ TEST_F(WorldTest, ABattleIsFoughtOnTheLevelShownAndLeadsBackHome)
     game().waitFor(byClass("BattleLayer"));
     EXPECT_EQ(home.get(), nullptr);
     EXPECT_EQ(GameStatic::shared()->getCurrentMapId(), 900002);
+    EXPECT_THAT(takeEvents(), testing::Contains("event_doNormalBattle 普通模式900002"));
 
     game().waitFor(byClass("BattleBuffSelectLayer"));
     wait(1);
@@ -123,6 +125,40 @@ TEST_F(WorldTest, ABattleIsFoughtOnTheLevelShownAndLeadsBackHome)
     EXPECT_TRUE(showsLevel(3));
     EXPECT_THAT(staminaTexts(),
                 testing::ElementsAre(std::to_string(config("psMax") - config("psBattleCost")), testing::_));
+}
+
+TEST_F(WorldTest, TheLastMapStandsInForTheFirstInTheGoldBattle)
+{
+    playOn(TAB_WORLD);
+    GameStatic& tables = *GameStatic::shared();
+    const JsonTree allMaps = tables.mapCfg;
+    tables.mapCfg.clear();
+    tables.mapCfg.edit(900001) = allMaps[900001].value();
+    tables.setSpecialBattleMode(SPECIAL_BATTLE_MODE_GOLD);
+
+    ZrMessageManager::shared()->postMessage(MSG_SPECIAL_BATTLE_BEGIN_OK);
+    tables.mapCfg = allMaps;
+    EXPECT_EQ(tables.getCurrentMapId(), 900010);
+    EXPECT_THAT(takeEvents(), testing::ElementsAre("event_login", "event_doGoldBattle"));
+}
+
+TEST_F(WorldTest, EachVisitAnnouncesOneNewlyOpenedMode)
+{
+    playOn(TAB_WORLD);
+    GameStatic::shared()->setIsHardModeFirstOpen(true);
+    GameStatic::shared()->setIsNightMareModeFirstOpen(true);
+    const auto visit = [this] {
+        ScreenUI::instance()->closeScreenChildrens();
+        ScreenUI::initScreenUI();
+        settle();
+        return textsIn("MyAlertView");
+    };
+
+    for (Tip note : {Tip::HardModeOpened, Tip::NightMareModeOpened}) {
+        EXPECT_THAT(visit(), testing::ElementsAre(tipText(note)));
+        press(SURE);
+    }
+    EXPECT_THAT(visit(), testing::IsEmpty());
 }
 
 TEST_F(WorldTest, ASweepSpendsStaminaAndCountsAGroupOfBossesOnce)
@@ -168,6 +204,9 @@ TEST_F(WorldTest, WithoutStaminaTheRefillIsOfferedWhileOneIsLeft)
     scrollMap(-1);
     expectRefusal(BATTLE, Tip::NotEnoughPs);
     expectRefusal(SWEEP, Tip::NotEnoughPs);
+    for (const char* progress : {"user_mapProgress", "user_hardMapProgress"})
+        model().userData.edit(progress) = 0;
+    expectRefusal(SWEEP, Tip::CannotSweep);
 }
 
 TEST_F(WorldTest, StaminaComesBackUntilItIsFull)

@@ -35,6 +35,7 @@ TEST_F(GoldBattleEntranceTest, TheLastChallengeIsPlayedAndAnAdBringsNewOnes)
     EXPECT_FALSE(sees(REFRESH));
     EXPECT_TRUE(seesText("2/2"));
     EXPECT_EQ(user("user_goldBattleRefreshLeft"), 0);
+    EXPECT_THAT(takeEvents(), testing::Contains("event_refeshGoldBattle"));
 }
 
 TEST_F(GoldBattleEntranceTest, AFailedAdRefreshesNothing)

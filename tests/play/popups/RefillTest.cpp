@@ -30,12 +30,12 @@ TEST_F(RefillTest, AWatchedAdPaysOnlyTheOfferThatAskedForIt)
     openPopup<SupplyGoldLayer>();
     tap(GOLD_AD);
     EXPECT_THAT(confirmRewards(), ElementsAre(std::to_string(user("user_gold"))));
-    EXPECT_THAT(sent("recordEventWIthLable"), ElementsAre(testing::EndsWith("第1次补充")));
     EXPECT_EQ(user("user_ps"), 0);
 
     tap(STAMINA_AD);
     EXPECT_EQ(user("user_ps"), gameConfig("psMax").asInt());
     EXPECT_TRUE(ScreenUI::instance()->isClearOnGamelayer());
+    EXPECT_THAT(takeEvents(), ElementsAre("event_login", "event_supplyGold 第1次补充", "event_supplyTs"));
 }
 
 TEST_F(RefillTest, AFailedAdLeavesTheOfferOpen)

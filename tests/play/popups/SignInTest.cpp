@@ -62,9 +62,8 @@ TEST_F(SignInTest, AWeekIsClaimedBySigningAndReSigning)
     EXPECT_FALSE(hasRedPoint(SIGN_IN));
     shot("sign-in-complete");
 
-    const Texts events = sent("recordEventWIthLable");
-    EXPECT_THAT(events, testing::Contains(testing::MatchesRegex("event_sevenDaySign.*第2天,倍数10")));
-    EXPECT_THAT(events, testing::Contains(testing::MatchesRegex("event_sevenDayReSign.*第3天,倍数1")));
+    EXPECT_THAT(takeEvents(),
+                testing::IsSupersetOf({"event_sevenDaySign 第2天,倍数10", "event_sevenDayReSign 第3天,倍数1"}));
 }
 
 TEST_F(SignInTest, AFailedAdClaimsNothing)

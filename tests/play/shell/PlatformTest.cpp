@@ -67,7 +67,7 @@ TEST_F(PlatformTest, AWatchedAdTriplesTheOfflineEarnings)
     const std::string userId = std::to_string(GameLayer::instance()->get_userId());
     EXPECT_THAT(sent("showRewardAds"),
                 ElementsAre(userId + JAVA_FIELD_SEPARATOR + adPositionId(AD_POS_OFFLINE_REWARD_TIMES)));
-    EXPECT_THAT(sent("recordEvent"), Contains("event_offlineRewardsTimes"));
+    EXPECT_THAT(takeEvents(), Contains("event_offlineRewardsTimes"));
 
     tap("sureBtn.png");
     EXPECT_TRUE(ScreenUI::instance()->isClearOnGamelayer());

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "framework/core/ZrString.h"
+#include "framework/platform/JavaBridge.h"
 #include "host/desktop/DesktopPlatform.h"
 #include "host/desktop/GameSession.h"
 #include "host/desktop/HomeFolder.h"
@@ -56,8 +58,16 @@ void PlayTest::launch()
 {
     _game.emplace(options);
     platform().setAdLength({});
-    platform().setListener(
-        [this](const auto& command, const auto& parameter) { _sent.emplace_back(command, parameter); });
+    platform().setListener([this](const auto& command, const auto& parameter) { noteCommand(command, parameter); });
+}
+
+void PlayTest::noteCommand(const std::string& command, const std::string& parameter)
+{
+    _sent.emplace_back(command, parameter);
+    if (!command.starts_with("recordEvent"))
+        return;
+    const std::vector<std::string> fields = ZrSplit(parameter, JAVA_FIELD_SEPARATOR, 1);
+    _events.push_back(fields.size() > 1 ? fields[0] + ' ' + fields[1] : parameter);
 }
 
 void PlayTest::reachHome()

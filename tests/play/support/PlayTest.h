@@ -73,6 +73,8 @@ protected:
     DesktopPlatform& platform();
     /// The parameters with which the game has sent the platform that command, oldest first.
     std::vector<std::string> sent(const std::string& command) const;
+    /// The analytics events since the last call, oldest first; a label follows its event after a space.
+    std::vector<std::string> takeEvents() { return std::exchange(_events, {}); }
     /// Has every ad from now on fail.
     void failAds();
     /// Changes the player on the running server. The game hears of mails at once, of the rest at its next login.
@@ -88,8 +90,11 @@ protected:
     PlayTest();
 
 private:
+    void noteCommand(const std::string& command, const std::string& parameter);
+
     TemporaryFolder _home;
     std::vector<std::pair<std::string, std::string>> _sent;
+    std::vector<std::string> _events;
     std::optional<GameDriver> _game;
 };
 

@@ -130,12 +130,6 @@ void BattleLayer::reviveOk()
     battleEnded = false;
 }
 
-void BattleLayer::liftBlocks(DiceMaster* master)
-{
-    timerMap.finish(skillBlockTimerId(master));
-    timerMap.finish(atkBlockTimerId(master));
-}
-
 void BattleLayer::spineKeyFrameTrigger(SpineModel*, const std::string& event)
 {
     if (event != "wind_boom")

@@ -263,7 +263,6 @@ private:
 
     // BattleLayer.cpp
     void closeInterruptions();
-    void liftBlocks(DiceMaster* master);
     void spineKeyFrameTrigger(SpineModel* wave, const std::string& event);
 
     // BattleLayerLoop.cpp
@@ -329,9 +328,10 @@ private:
     std::vector<DiceMonster*> targetableMonsters() const;
     std::vector<DiceMonster*> monstersIn(const Rect& area) const;
     DiceMaster* randomMaster() const;
-    static int skillBlockTimerId(const DiceMaster* master);
-    static int atkBlockTimerId(const DiceMaster* master);
     void doBlockMasterAtk(DiceMaster* master, int seconds);
+    void blockMasterAtkOver(int column);
+    void blockMasterSkillOver(int column);
+    void liftBlocks(const DiceMaster* master);
 
     // BattleLayerWall.cpp
     void makeWallBar();
@@ -427,6 +427,7 @@ private:
     bool earthShieldOn = false;
     int shieldHp = 0;
     int shieldHpMax = 0;
+    int shieldSeconds = 0;
     RefPtr<Sprite> shieldHpBar;
     WeakRef<SpineModel> earthShieldSpine;
     WeakRef<SpineModel> earthShieldHoldSpine; ///< the earth circle, which stays while the shield stands

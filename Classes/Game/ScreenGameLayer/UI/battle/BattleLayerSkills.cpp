@@ -9,6 +9,19 @@
 #include "engine/core/Random.h"
 
 namespace pipwall {
+namespace {
+
+int skillBlockTimerId(const DiceMaster* master)
+{
+    return master->getMasterIndex();
+}
+
+int atkBlockTimerId(const DiceMaster* master)
+{
+    return master->getMasterIndex() * 10;
+}
+
+} // namespace
 
 std::vector<DiceMonster*> BattleLayer::targetableMonsters() const
 {
@@ -85,16 +98,6 @@ void BattleLayer::makeEffectOnMaster(const std::string& skeletonName, int skillT
         setHp(static_cast<int>(static_cast<float>(wallHpMax) * fractionOf(percent)));
 }
 
-int BattleLayer::skillBlockTimerId(const DiceMaster* master)
-{
-    return master->getMasterIndex();
-}
-
-int BattleLayer::atkBlockTimerId(const DiceMaster* master)
-{
-    return master->getMasterIndex() * 10;
-}
-
 void BattleLayer::blockMasterAtk(const std::string& skeletonName, Vec2 from, int seconds)
 {
     DiceMaster* master = randomMaster();
@@ -109,7 +112,13 @@ void BattleLayer::doBlockMasterAtk(DiceMaster* master, int seconds)
 {
     master->blockAtk();
     timerMap.start(atkBlockTimerId(master), {.endFrame = timerLength(static_cast<float>(seconds)),
-                                             .endCallback = {master, &DiceMaster::blockAtkOver}});
+                                             .endCallback = {this, &BattleLayer::blockMasterAtkOver},
+                                             .intArg = master->getCoordinateX()});
+}
+
+void BattleLayer::blockMasterAtkOver(int column)
+{
+    getMaster(column)->blockAtkOver();
 }
 
 void BattleLayer::blockMasterSkill(int seconds)
@@ -117,7 +126,19 @@ void BattleLayer::blockMasterSkill(int seconds)
     DiceMaster* master = randomMaster();
     master->blockSkill();
     timerMap.start(skillBlockTimerId(master), {.endFrame = timerLength(static_cast<float>(seconds)),
-                                               .endCallback = {master, &DiceMaster::blockSkillOver}});
+                                               .endCallback = {this, &BattleLayer::blockMasterSkillOver},
+                                               .intArg = master->getCoordinateX()});
+}
+
+void BattleLayer::blockMasterSkillOver(int column)
+{
+    getMaster(column)->blockSkillOver();
+}
+
+void BattleLayer::liftBlocks(const DiceMaster* master)
+{
+    timerMap.finish(skillBlockTimerId(master));
+    timerMap.finish(atkBlockTimerId(master));
 }
 
 } // namespace pipwall

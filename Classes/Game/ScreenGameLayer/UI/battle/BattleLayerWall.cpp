@@ -86,19 +86,20 @@ void BattleLayer::raiseShield(int hp, int seconds)
 {
     earthShieldOn = true;
     shieldHp = shieldHpMax = hp;
+    shieldSeconds = seconds;
     discard(shieldHpBar);
     shieldHpBar = addSprite(diceBoard, "ShieldHpBar.png", wallHpBarBg->getPosition(), Z_WALL_BAR);
     updateShieldHpBar();
     discard(earthShieldSpine);
     earthShieldSpine = addSkeleton(this, "soil_shiled", "tu_hold", Play::Loop, {winCenter().x, 1260}, Z_ULTIMATE);
-    timerMap.start(BATTLE_TIMER_EARTH_SHIELD, {.endFrame = timerLength(static_cast<float>(seconds)),
+    timerMap.start(BATTLE_TIMER_EARTH_SHIELD, {.endFrame = timerLength(static_cast<float>(shieldSeconds)),
                                                .endCallback = {this, &BattleLayer::shieldDisappear}});
 }
 
 void BattleLayer::shieldDisappear()
 {
     earthShieldOn = false;
-    shieldHp = shieldHpMax = 0;
+    shieldHp = shieldHpMax = shieldSeconds = 0;
     for (SpineModel* skeleton : {earthShieldHoldSpine.get(), earthShieldSpine.get()}) {
         if (!skeleton)
             continue;

@@ -22,10 +22,10 @@ constexpr float SECONDS_AT_FULL = 0.5f;
 
 Layer* makeBattle()
 {
-    if (GameStatic::shared()->getSpecialBattleMode() == SPECIAL_BATTLE_MODE_GOLD)
-        return createObject<SpeicalBattleLayer>();
     if (TutorialManager::shared()->tutStep == TutStep::BattleOpens)
         return TutBattleLayer::create();
+    if (GameStatic::shared()->getSpecialBattleMode() == SPECIAL_BATTLE_MODE_GOLD)
+        return createObject<SpeicalBattleLayer>();
     return createObject<BattleLayer>();
 }
 

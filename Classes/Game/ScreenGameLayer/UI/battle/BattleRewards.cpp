@@ -17,6 +17,7 @@ JsonView pickByWeight(JsonView dropTable)
     int total = 0;
     for (JsonView entry : dropTable)
         total += entry[0].asInt();
+    // Without any weight the draw is left whole, and its sign decides between the first entry and nothing.
     const int draw = total > 0 ? Random::below(total) : static_cast<int>(Random::next());
 
     int reached = 0;

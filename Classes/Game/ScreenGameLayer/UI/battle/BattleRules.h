@@ -7,10 +7,12 @@ namespace pipwall {
 // Time. The rules count ticks instead of seconds, so that holding the battle's loop holds all of them at once.
 inline constexpr int FRAMES_PER_TICK = 3;
 inline constexpr int BATTLE_TICKS_PER_SECOND = 20;
+/// The owner of a `BattleTimer` updates it once a tick.
+inline constexpr int TIMER_TICKS_PER_SECOND = BATTLE_TICKS_PER_SECOND;
 
 constexpr int ticksOf(float seconds)
 {
-    return static_cast<int>(seconds * BATTLE_TICKS_PER_SECOND);
+    return static_cast<int>(seconds * TIMER_TICKS_PER_SECOND);
 }
 
 // The board, in design points. Column 0 is at the left and row 0 at the bottom.

@@ -11,7 +11,7 @@ bool BattleTimer::update()
     if (timerOver())
         return false;
     ++frameCount;
-    if (static_cast<float>(++intervalCount) >= interval * BATTLE_TICKS_PER_SECOND) {
+    if (static_cast<float>(++intervalCount) >= interval * TIMER_TICKS_PER_SECOND) {
         intervalCount = 0;
         tickCallback(intArg);
     }

@@ -14,8 +14,6 @@ namespace pipwall {
 namespace {
 
 constexpr std::size_t CARDS_IN_BATTLE = 3;
-constexpr float FIRST_CARD_X = 5;
-constexpr float CARD_GAP = 50;
 constexpr float SHRUNK_SCALE = 0.1f;
 constexpr float REDRAW_SECONDS = 0.2f;
 
@@ -89,7 +87,8 @@ void BattleBuffSelectLayer::makeOneBuff(int index, CardHandler onChosen, float s
     ZrButton* card =
         scaled(scale, tagged(index, addButton(this, "sanxuanyibuff_kapianditu.png", {this, onChosen}, {})));
     const auto [width, height] = card->getContentSize();
-    card->setPosition(FIRST_CARD_X + static_cast<float>(cards.size()) * (width + CARD_GAP) + width / 2, winCenter().y);
+    card->setPosition(cardX + width / 2, winCenter().y);
+    cardX += width + cardGap;
     addSprite(card, pool[index]["picName"].asString(), {width / 2, height * 0.8f});
     addTextBox(card, pool[index]["des"].asString(), 30, {102, 40, 35}, {width * 0.8f, 0}, HAlign::Center, VAlign::Top,
                {width / 2, height * 0.2f - 10});
@@ -169,6 +168,7 @@ void BattleBuffSelectLayer::newBuffOccur()
     setAside = std::exchange(shown, {});
     for (ZrButton* card : std::exchange(cards, {}))
         card->removeFromParent();
+    cardX = FIRST_CARD_X;
     drawCards(SHRUNK_SCALE);
     for (ZrButton* card : cards)
         card->runAction(act::scaleTo(REDRAW_SECONDS, 1, ease::bounceOut()));

@@ -26,6 +26,8 @@ public:
 private:
     using CardHandler = void (BattleBuffSelectLayer::*)(ZrButton*);
 
+    static constexpr float FIRST_CARD_X = 5;
+
     void selectBuffBeforeBattle();
     void selectBuffInBattle();
     void drawCards(float scale);
@@ -51,6 +53,8 @@ private:
     int selected = 0;
 
     std::vector<RefPtr<ZrButton>> cards;
+    float cardX = FIRST_CARD_X; ///< the left edge of the next card
+    float cardGap = 50;
     WeakRef<UIPopup> _speedUpOffer;
 };
 

@@ -9,9 +9,11 @@ namespace pipwall {
 void BattlePauseLayer::makeContent(BattleLayer* paused)
 {
     battle = paused;
-    Sprite* box = addPicture(this, "zhanting_beiditupian.png", winCenter());
-    addButton(box, "zhanting_fanhuiannu.png", {this, &BattlePauseLayer::resumeGame}, centerOf(box) + Vec2{-160, -60});
-    addButton(box, "zhanting_tuichuanniu.png", {this, &BattlePauseLayer::quitGame}, centerOf(box) + Vec2{150, -60});
+    bgSprite = addPicture(this, "zhanting_beiditupian.png", winCenter());
+    addButton(bgSprite, "zhanting_fanhuiannu.png", {this, &BattlePauseLayer::resumeGame},
+              centerOf(bgSprite) + Vec2{-160, -60});
+    addButton(bgSprite, "zhanting_tuichuanniu.png", {this, &BattlePauseLayer::quitGame},
+              centerOf(bgSprite) + Vec2{150, -60});
     battle->pauseBattle();
 }
 

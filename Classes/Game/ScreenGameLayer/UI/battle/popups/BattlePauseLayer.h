@@ -17,6 +17,7 @@ private:
     void quitGame();
 
     WeakRef<BattleLayer> battle;
+    RefPtr<Node> bgSprite;
 };
 
 } // namespace pipwall

@@ -15,15 +15,15 @@ namespace pipwall {
 void BattleReviveLayer::makeContent(BattleLayer* lost)
 {
     battle = lost;
-    Sprite* box = addPicture(this, "fuhuo_beiditupian.png", winCenter());
-    addButton(box, "fuhuo_mianfeianniu.png", {this, &BattleReviveLayer::adFreeBtnDown}, {200, 170});
+    bgSprite = addPicture(this, "fuhuo_beiditupian.png", winCenter());
+    addButton(bgSprite, "fuhuo_mianfeianniu.png", {this, &BattleReviveLayer::adFreeBtnDown}, {200, 170});
     ZrButton* pay =
-        addButton(box, "fuhuo_zuanshianniu.png", {this, &BattleReviveLayer::diamondCostBtnDown}, {510, 170});
+        addButton(bgSprite, "fuhuo_zuanshianniu.png", {this, &BattleReviveLayer::diamondCostBtnDown}, {510, 170});
     addArtText(pay, gameConfig("reviveCost").asInt(), 0.5f, centerOf(pay) + Vec2{40, 20});
-    addButton(box, CLOSE_BUTTON, {this, &BattleReviveLayer::closeBtnDown}, topRightOf(box) - Vec2{80, 50});
+    addButton(bgSprite, CLOSE_BUTTON, {this, &BattleReviveLayer::closeBtnDown}, topRightOf(bgSprite) - Vec2{80, 50});
 
     countDown = gameConfig("reviveCountDown").asInt();
-    countDownLabel = addArtText(box, countDown, 1, centerOf(box) + Vec2{0, 70});
+    countDownLabel = addArtText(bgSprite, countDown, 1, centerOf(bgSprite) + Vec2{0, 70});
     schedule(&BattleReviveLayer::closeCountDown, 1);
 }
 

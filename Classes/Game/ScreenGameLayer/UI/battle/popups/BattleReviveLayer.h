@@ -27,6 +27,7 @@ private:
     RefPtr<BitmapLabel> countDownLabel;
     int countDown = 0; ///< seconds
     WeakRef<BattleLayer> battle;
+    RefPtr<Node> bgSprite;
 };
 
 } // namespace pipwall

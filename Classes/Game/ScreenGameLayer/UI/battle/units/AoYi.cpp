@@ -39,51 +39,62 @@ int randomGridLine(int from, int span, int extent)
 
 } // namespace
 
-AoYi* AoYi::createPiece(int masterId, BattleLayer* battleLayer, int atkBonus)
-{
-    const GameModel* model = GameModel::shared();
-    GameStatic* tables = GameStatic::shared();
-    const JsonView row = tables->getMagicianCfg(model->getMasterIndex(masterId));
-
-    auto* piece = makeAutoreleased<AoYi>();
-    piece->battleLayer = battleLayer;
-    piece->type = row["elementType"].asInt();
-    piece->atk = ultimateDamage(row, model->getMasterLevel(masterId), atkBonus);
-    piece->aoyiFileName = row["aoyiFileName"].asString();
-    piece->aoyiEffect = row["aoyiEffect"];
-    piece->waveArea = tables->getMapCfg(tables->getCurrentMapId())["waveArea"];
-    return piece;
-}
-
 AoYi* AoYi::createFireAoyi(int masterId, JsonView row, int fireRise, BattleLayer* battleLayer, int atkBonus)
 {
-    AoYi* wall = createPiece(masterId, battleLayer, atkBonus);
-    wall->aoyiEffect = row;
-    wall->fireRise = fireRise;
+    auto* wall = makeAutoreleased<AoYi>();
+    wall->initFireAoyi(masterId, row, fireRise, battleLayer, atkBonus);
     return wall;
 }
 
 AoYi* AoYi::createLightAoyi(int masterId, BattleLayer* battleLayer, int atkBonus)
 {
-    return createPiece(masterId, battleLayer, atkBonus);
+    auto* strike = makeAutoreleased<AoYi>();
+    strike->initLightAoyi(masterId, battleLayer, atkBonus);
+    return strike;
 }
 
 AoYi* AoYi::createIceAoyi(int masterId, BattleLayer* battleLayer, int atkBonus)
 {
-    AoYi* burst = createPiece(masterId, battleLayer, atkBonus);
-    burst->initIceAoyi(masterId);
+    auto* burst = makeAutoreleased<AoYi>();
+    burst->initIceAoyi(masterId, battleLayer, atkBonus);
     return burst;
 }
 
 AoYi* AoYi::createWindAoyi(int masterId, BattleLayer* battleLayer, int atkBonus)
 {
-    AoYi* wind = createPiece(masterId, battleLayer, atkBonus);
-    wind->initWindAoyi();
+    auto* wind = makeAutoreleased<AoYi>();
+    wind->initWindAoyi(masterId, battleLayer, atkBonus);
     return wind;
 }
 
-void AoYi::initIceAoyi(int masterId)
+void AoYi::initPiece(int masterId, BattleLayer* battle, int atkBonus)
 {
+    const GameModel* model = GameModel::shared();
+    GameStatic* tables = GameStatic::shared();
+    const JsonView row = tables->getMagicianCfg(model->getMasterIndex(masterId));
+    battleLayer = battle;
+    type = row["elementType"].asInt();
+    atk = ultimateDamage(row, model->getMasterLevel(masterId), atkBonus);
+    aoyiFileName = row["aoyiFileName"].asString();
+    aoyiEffect = row["aoyiEffect"];
+    waveArea = tables->getMapCfg(tables->getCurrentMapId())["waveArea"];
+}
+
+void AoYi::initFireAoyi(int masterId, JsonView row, int rise, BattleLayer* battle, int atkBonus)
+{
+    initPiece(masterId, battle, atkBonus);
+    aoyiEffect = row;
+    fireRise = rise;
+}
+
+void AoYi::initLightAoyi(int masterId, BattleLayer* battle, int atkBonus)
+{
+    initPiece(masterId, battle, atkBonus);
+}
+
+void AoYi::initIceAoyi(int masterId, BattleLayer* battle, int atkBonus)
+{
+    initPiece(masterId, battle, atkBonus);
     const GameModel* model = GameModel::shared();
     const double seconds = aoyiEffect[2].asInt() + aoyiEffect[3].asDouble() * (model->getMasterLevel(masterId) - 1);
     iceTime = static_cast<float>(seconds * bonusFactor(model->getEquipEffect(EQUIP_FREEZE_PERCENT)));
@@ -91,8 +102,9 @@ void AoYi::initIceAoyi(int masterId)
     battleLayer->setIceAoyiTime(iceTime);
 }
 
-void AoYi::initWindAoyi()
+void AoYi::initWindAoyi(int masterId, BattleLayer* battle, int atkBonus)
 {
+    initPiece(masterId, battle, atkBonus);
     const int sign = randomSign();
     const int leastDegrees = aoyiEffect[0].asInt();
     const int degrees = leastDegrees + Random::below(aoyiEffect[1].asInt() - leastDegrees + 1);

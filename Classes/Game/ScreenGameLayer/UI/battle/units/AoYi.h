@@ -60,9 +60,11 @@ public:
     void setWindMovedFrame(int value) { windMovedFrame = value; }
 
 private:
-    static AoYi* createPiece(int masterId, BattleLayer* battleLayer, int atkBonus);
-    void initIceAoyi(int masterId);
-    void initWindAoyi();
+    void initPiece(int masterId, BattleLayer* battle, int atkBonus);
+    void initFireAoyi(int masterId, JsonView row, int rise, BattleLayer* battle, int atkBonus);
+    void initLightAoyi(int masterId, BattleLayer* battle, int atkBonus);
+    void initIceAoyi(int masterId, BattleLayer* battle, int atkBonus);
+    void initWindAoyi(int masterId, BattleLayer* battle, int atkBonus);
     void showSkeleton();
     void riseAsFireWall();
     Vec2 randomGridPoint() const;

@@ -186,6 +186,7 @@ private:
     void endControl();
     void makeIce();
     void iceAoyiOver();
+    void stopIceTimer();
     void doWindDamage(int damage);
     void startPushBack(int targetY);
     void stepPushBack();

@@ -68,6 +68,11 @@ void DiceMonster::iceAoyiOver()
     endControl();
 }
 
+void DiceMonster::stopIceTimer()
+{
+    statusTimers.cancel(TIMER_FREEZE);
+}
+
 void DiceMonster::playWind(int damage, Vec2 offset)
 {
     if (isControlImmune || isFrozen || isDying()) {

@@ -15,6 +15,7 @@
 namespace pipwall {
 namespace {
 
+/// Casters that raise each other do so at compound interest, which must not wrap round to a negative number.
 constexpr int HP_CEILING = 500'000'000;
 
 } // namespace
@@ -52,7 +53,7 @@ void DiceMonster::setHp(int damage)
 void DiceMonster::die()
 {
     statusTimers.cancel(TIMER_ATTACK);
-    statusTimers.cancel(TIMER_FREEZE);
+    stopIceTimer();
     stopSkillTimer();
     stopMultiAtkTimer();
     state = MONSTER_STATE_DYING;
@@ -82,7 +83,6 @@ void DiceMonster::addHpLimit(int percent)
 {
     if (isDying())
         return;
-    // Casters that raise each other do so at compound interest, which must not wrap round to a negative number.
     const int gain = std::min(percentOf(hpMax, percent), HP_CEILING - std::min(hpMax, HP_CEILING));
     hp += gain;
     hpMax += gain;

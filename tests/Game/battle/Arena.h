@@ -23,6 +23,8 @@ public:
     using BattleLayer::spawnMonster;
     using BattleLayer::swapRow;
 
+    void offerFirstBuffs() { BattleLayer::readyToWork(); }
+
     bool plainShots = false;
 
 private:

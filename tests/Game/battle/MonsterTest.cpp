@@ -1,6 +1,7 @@
 #include "Arena.h"
 
 #include "Game/shell/GameLayer.h"
+#include "engine/render/Sprite.h"
 
 namespace pipwall {
 namespace {
@@ -80,6 +81,29 @@ TEST_F(MonsterTest, NothingRaisesOrHoldsADyingMonster)
         EXPECT_TRUE(game().stepUntil([&] { return monster->getState() != MONSTER_STATE_DYING; }, 180)) << name;
         EXPECT_EQ(monster->getState(), MONSTER_STATE_DEAD) << name;
     }
+}
+
+TEST_F(MonsterTest, HitPointsAndShieldShareTheBarAndNeverWrapRound)
+{
+    begin();
+    const auto monster = spawn();
+    const auto shareOfBar = [&](const std::string& frame) {
+        const auto* bar = static_cast<Sprite*>(game().waitFor(byImage(frame)).node.get());
+        return bar->getTextureRect().size.width / monster->getHpBarBg()->getWidth();
+    };
+    monster->setHp(FULL_HP / 2);
+    monster->addHpShield(50);
+    EXPECT_NEAR(shareOfBar("hp_shieldBar.png"), 0.5, 0.03);
+    monster->doAddHp(FULL_HP);
+    EXPECT_NEAR(shareOfBar("hp_bar.png"), 2.0 / 3, 0.01);
+    EXPECT_NEAR(shareOfBar("hp_shieldBar.png"), 1.0 / 3, 0.01);
+
+    for (int cast = 0; cast < 40; ++cast) {
+        monster->addHpLimit(100);
+        monster->addHpShield(100);
+    }
+    EXPECT_EQ(monster->getHp(), 500'000'000);
+    EXPECT_EQ(monster->getShieldHp(), 500'000'000);
 }
 
 class SkillTest : public Arena {
@@ -173,6 +197,35 @@ TEST_F(SkillTest, ASprintDoublesThePace)
     const auto sprinter = caster(SKILL_SPRINT, "[100, 5]", 2);
     float y = sprinter->getPositionY();
     await([&] { return std::exchange(y, sprinter->getPositionY()) - sprinter->getPositionY() == 4; });
+}
+
+TEST_F(SkillTest, NoCastLeavesItsMonsterStanding)
+{
+    const auto sprinter = caster(SKILL_SPRINT, "[100, 1.2]", 2); // each sprint ends during the next cast
+    const int skillId = GameStatic::shared()->monsterCfg[sprinter->getMonsterId()]["skillId"].asInt();
+    await([&] { return sprinter->getState() == MONSTER_STATE_ATTACKING; });
+    sprinter->setHp(FULL_HP);
+
+    GameStatic::shared()->monsterSkillCfg.edit(skillId, "type") = 99;
+    GameStatic::shared()->monsterSkillCfg.edit(skillId, "cd") = 600;
+    const auto unlisted = spawn({620, 1060}, dummy(sprinter->getMonsterId()));
+    ticks(1);
+    unlisted->doCommonSkill();
+    framesToNextBlow();
+}
+
+TEST_F(SkillTest, AMonsterWhoseDelayedSkillHasLostItsPointAttacksAgain)
+{
+    const auto boss = spawn(FAR_AWAY, dummy(400028));
+    const auto devotee = caster(SKILL_SACRIFICE, "[40]", 100);
+    framesToNextBlow();
+    wait(0.8f); // between two attacks, when only a timer leads to the next
+    devotee->playIce(0, 3);
+    wounded(boss);
+    wait(2);
+    boss->setHp(FULL_HP);
+    framesToNextBlow();
+    EXPECT_EQ(damageOf(devotee), 0);
 }
 
 TEST_F(SkillTest, InvincibilityLastsItsTime)

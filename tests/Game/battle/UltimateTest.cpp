@@ -159,6 +159,38 @@ TEST_F(UltimateTest, AllFiveAtOnceAreAllCastAndTheBattleGoesOn)
     EXPECT_FALSE(battle->isPaused() || isOpen("LayerColor"));
 }
 
+TEST_F(UltimateTest, WhatATableGivesNoTimeStillEnds)
+{
+    mageRow(ELEMENT_EARTH)["aoyiEffect"] = json("[1, 0]");
+    beginWith(ELEMENT_WIND, "[30, 30, 0, 20, 320, 380, 1000]");
+    castUltimate(ELEMENT_WIND);
+    castUltimate(ELEMENT_EARTH);
+    const auto monster = spawn();
+    monster->playIce(0, 0);
+    monster->playAtkPlus(1, 0);
+    monster->playTwist(0, 0, "jingji1");
+    battle->blockMasterSkill(0);
+    battle->blockMasterAtk("skill_hex", MID_FIELD, 0);
+    wait(2);
+    for (const char* sign :
+         {"big_wind", "soil_shiled", "iceBuff", "atkBuff.png", "jingji1", "block.png", "lockAtkEffect"})
+        EXPECT_FALSE(sees(sign)) << sign;
+}
+
+TEST_F(UltimateTest, AMageOfNoKnownElementNeitherStandsNorCasts)
+{
+    constexpr int STRANGER = 99;
+    JsonTree& masters = GameModel::shared()->masters;
+    Json::Value record = masters[masters.ids().front()].value();
+    record["masterId"] = STRANGER;
+    record["masterType"] = ELEMENT_EARTH + 1;
+    masters.edit(STRANGER) = record;
+    begin();
+    battle->doAoyiPre(STRANGER);
+    EXPECT_EQ(battle->getWallHpMax(), 2000);
+    EXPECT_FALSE(battle->isPaused());
+}
+
 TEST_F(UltimateTest, BuffCardsCastUltimatesWhichCountForTheFeats)
 {
     beginWith(ELEMENT_WIND, "[30, 30, 0.1, 20, 320, 380, 1000]");

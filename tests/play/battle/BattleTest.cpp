@@ -6,14 +6,17 @@
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "engine/core/Random.h"
-#include "tools/bot/BattlePlayer.h"
 #include "play_support/PlayTest.h"
+#include "tools/bot/BattlePlayer.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace pipwall {
 namespace {
+
+using testing::Contains;
+using testing::MatchesRegex;
 
 constexpr char REVIVE_BY_AD[] = "fuhuo_mianfeianniu.png";
 constexpr char REVIVE_BY_DIAMONDS[] = "fuhuo_zuanshianniu.png";
@@ -26,7 +29,6 @@ protected:
 
     void enterBattle()
     {
-        wait(1); // the maps scroll past the button, and their own buttons with them
         tap("zhujiemian_zhandouanniu.png");
         findBattle();
     }
@@ -104,6 +106,9 @@ TEST_F(BattleTest, AWinOpensTheNextMapAndAnAdMultipliesItsRewards)
     logInAgain();
     EXPECT_EQ(user("user_gold"), gold + multiplied);
     EXPECT_EQ(user("user_mapProgress"), map + 1);
+    EXPECT_THAT(sent("recordEvent"), Contains("event_battleRewardTimes"));
+    EXPECT_THAT(sent("recordEventWIthLable"),
+                Contains(MatchesRegex("event_unlockMapProgress.*普通模式" + std::to_string(map + 1))));
 }
 
 TEST_F(BattleTest, AnAdRevivesOnceAndTheLossKeepsTheBestWave)
@@ -124,6 +129,8 @@ TEST_F(BattleTest, AnAdRevivesOnceAndTheLossKeepsTheBestWave)
     logInAgain();
     EXPECT_EQ(user("user_bestWave"), wave);
     EXPECT_EQ(user("user_mapProgress"), LAST_MAP);
+    EXPECT_THAT(sent("recordEvent"), Contains("event_battleRevive"));
+    EXPECT_THAT(sent("recordEventWIthLable"), Contains(MatchesRegex("event_battleFailed.*普通模式900010")));
 }
 
 TEST_F(BattleTest, DiamondsRevive)
@@ -188,6 +195,7 @@ TEST_F(BattleTest, APauseHoldsEverythingAndAQuitReportsNothing)
     logInAgain();
     EXPECT_EQ(user("user_gold"), gold);
     EXPECT_EQ(user("user_bestWave"), 1);
+    EXPECT_THAT(sent("recordEvent"), Contains("event_battlePauseAndExit"));
 }
 
 TEST_F(BattleTest, TheGoldBattleRunsOutItsTime)

@@ -23,6 +23,7 @@ namespace {
 
 /// An answer passes through the task queue before it leads to the next request, so one quiet frame proves nothing.
 constexpr int QUIET_FRAMES = 3;
+constexpr float MAP_SCROLL_SECONDS = 0.15f;
 
 bool isInState(int state)
 {
@@ -74,6 +75,8 @@ void PlayTest::reachHome()
 {
     if (!game().stepUntil([] { return isInState(GAME_STATE_MAIN); }))
         throw std::runtime_error("never reached the home screen");
+    // The maps scroll in behind the battle button, and a sweep button that is passing there would take its tap.
+    wait(MAP_SCROLL_SECONDS);
     settle();
 }
 

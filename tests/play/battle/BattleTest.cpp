@@ -6,6 +6,7 @@
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
 #include "engine/core/Random.h"
+#include "framework/core/ZrMessageManager.h"
 #include "play_support/PlayTest.h"
 #include "tools/bot/BattlePlayer.h"
 
@@ -208,6 +209,11 @@ TEST_F(BattleTest, TheGoldBattleRunsOutItsTime)
     game().tap(game().findAll(byImage("tiaozhananniu.png")).at(0).rect.center()); // the other entries are closed
     findBattle();
     EXPECT_TRUE(seesText("01:30"));
+    takeAnyCard();
+    tap("backBtn.png");
+    ZrMessageManager::shared()->postMessage(MSG_OFFLINE_REWARD);
+    EXPECT_FALSE(isOpen("OfflineRewardLayer"));
+    tap("zhanting_fanhuiannu.png"); // the pause popup has stayed
     fight(Effort::Full, 40);
     shot("gold_battle");
     fight(Effort::Full);

@@ -17,11 +17,13 @@ void BattlePauseLayer::makeContent(BattleLayer* paused)
     battle->pauseBattle();
 }
 
-// The battle answers offline earnings with a pause popup of its own, which takes this one's place.
+// The battle answers offline earnings with a pause popup of its own, which takes this one's place. The gold battle
+// ignores them, and would be left standing with no popup at all.
 void BattlePauseLayer::onEnter()
 {
     UIPopup::onEnter();
-    observe(MSG_OFFLINE_REWARD, &BattlePauseLayer::onClose);
+    if (!isSpecialBattle())
+        observe(MSG_OFFLINE_REWARD, &BattlePauseLayer::onClose);
 }
 
 void BattlePauseLayer::resumeGame()

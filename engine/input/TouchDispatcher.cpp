@@ -38,6 +38,16 @@ std::optional<int> TouchDispatcher::priorityOf(const Layer* layer) const
     return handler ? std::optional(handler->priority) : std::nullopt;
 }
 
+void TouchDispatcher::ignoreTrees(std::vector<WeakRef<Node>> roots)
+{
+    _ignoredTrees = std::move(roots);
+}
+
+bool TouchDispatcher::isIgnored(const Node* node) const
+{
+    return node && (std::ranges::count(_ignoredTrees, node, &WeakRef<Node>::get) > 0 || isIgnored(node->getParent()));
+}
+
 void TouchDispatcher::claim(Layer* layer)
 {
     const RefPtr<Layer> keepAlive = layer;
@@ -61,7 +71,7 @@ void TouchDispatcher::touchBegan(Vec2 location)
     _touch = {location, location, location};
     for (const auto& handler : std::vector(_handlers)) {
         const RefPtr<Layer> layer = handler->layer.lock();
-        if (!layer || !layer->onTouchBegan(_touch))
+        if (!layer || isIgnored(layer) || !layer->onTouchBegan(_touch))
             continue;
         handler->claimed = true;
         if (handler->swallows)

@@ -10,6 +10,7 @@
 namespace pipwall {
 
 class Layer;
+class Node;
 
 /// Offers each touch to the registered layers: lower priorities first, and of equal ones the later registration.
 /// It tests neither bounds nor visibility. A layer that claims a touch and swallows keeps it from all later ones.
@@ -22,6 +23,8 @@ public:
     /// The layer hears no more of a touch that it had claimed.
     void remove(Layer* layer);
     std::optional<int> priorityOf(const Layer* layer) const;
+    /// From now on offers no touch to the layers in these trees, in place of those that were named before.
+    void ignoreTrees(std::vector<WeakRef<Node>> roots);
 
     /// Gives the current touch to this layer alone; the others that had claimed it are cancelled.
     void claim(Layer* layer);
@@ -42,10 +45,12 @@ private:
     };
 
     Handler* find(const Layer* layer) const;
+    bool isIgnored(const Node* node) const;
     void moveTo(Vec2 location);
     void releaseClaims(void (Layer::*event)(const Touch&));
 
     std::vector<std::shared_ptr<Handler>> _handlers; // in the order of asking
+    std::vector<WeakRef<Node>> _ignoredTrees;
     Touch _touch;
 };
 

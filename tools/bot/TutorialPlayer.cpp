@@ -74,7 +74,6 @@ bool TutorialPlayer::giveName()
     tap(box->rect.center());
     _game.type(NAME);
     tap(_game.waitFor(byImage("qiming_quedinganniu.png")).rect.center());
-    _game.settle();
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     void playTo(int step);
     /// Which includes winning the first map. He is left on the talent page, with its rules open.
     void playToTheEnd();
+    /// Does the one thing that the screen asks for now, if any.
+    void move();
 
     /// When set, every tap is repeated after that many frames.
     std::optional<int> secondTapAfter;
@@ -26,7 +28,6 @@ public:
     std::function<void()> beforeMove;
 
 private:
-    void move();
     bool followOverlay();
     bool giveName();
     bool followGesture();

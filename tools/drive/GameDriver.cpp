@@ -52,7 +52,7 @@ Json::Value GameDriver::state() const
 
 bool GameDriver::isWaitingForOutside() const
 {
-    return _session->isWaitingForNetwork();
+    return !_hurried && _session->isWaitingForNetwork();
 }
 
 } // namespace pipwall

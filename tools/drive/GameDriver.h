@@ -25,6 +25,8 @@ public:
 
     /// Steps until no request is under way.
     void settle();
+    /// While hurried, it acts as if no request were under way: for tests that hold a reply back on purpose.
+    void setHurried(bool hurried) { _hurried = hurried; }
     /// Moves the wall clock of the game and of the embedded server.
     void advanceClock(std::int64_t seconds);
     /// "gameState", "tutStep", "tutOver", "userData", "missing" and "messageBoxes".
@@ -35,6 +37,7 @@ private:
 
     std::optional<TemporaryFolder> _temporaryHome;
     std::unique_ptr<GameSession> _session;
+    bool _hurried = false;
 };
 
 } // namespace pipwall

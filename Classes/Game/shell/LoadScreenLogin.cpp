@@ -13,6 +13,7 @@ namespace {
 
 constexpr char WAIT_SERVER_LIST[] = "http_getServerList";
 constexpr char WAIT_CONNECT[] = "connect";
+constexpr char SERVER_LIST_FAILED_TEXT[] = "获取服务器信息失败，确定重新获取，算了关闭游戏。";
 
 } // namespace
 
@@ -43,7 +44,7 @@ void LoadScreen::onUpdateServerList(ServerListResult result)
     if (result == SERVER_LIST_OK)
         _checkServerAndConnect();
     else
-        showQuestion(ALERT_SERVER_LIST, "获取服务器信息失败，确定重新获取，算了关闭游戏。", this);
+        showQuestion(ALERT_SERVER_LIST, SERVER_LIST_FAILED_TEXT, this);
     WaitForNetwork::closeWaitForNetwork(WAIT_SERVER_LIST);
 }
 
@@ -65,6 +66,8 @@ bool LoadScreen::_checkServerAndConnect()
     GameLayer::instance()->set_serverName(server->name);
     WaitForNetwork::addWaitForNetWork(WaitForNetwork::USUAL_DELAY, WAIT_CONNECT);
     GameServer::shared()->connect(server->host, server->port);
+    if (!ZrTCPSocket::shared()->getIsConnected())
+        showQuestion(ALERT_SERVER_LIST, SERVER_LIST_FAILED_TEXT, this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Game/shell/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Immortal.h"
+#include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
 
@@ -96,6 +97,16 @@ void ScreenUI::addGameLayerChild(Layer* popup, bool hideOthers)
     GameLayer::instance()->addChild(popup, RootZ::Popup);
     if (hideOthers)
         showOnly(_popups, popup);
+    leaveTouchesToTopPopup();
+}
+
+// A late reply can stack popups in any order, and a covered one with a better priority would swallow every touch.
+void ScreenUI::leaveTouchesToTopPopup()
+{
+    std::vector<WeakRef<Node>> covered;
+    for (std::size_t i = 0; i + 1 < _popups.size(); ++i)
+        covered.emplace_back(_popups[i].get());
+    TouchDispatcher::shared().ignoreTrees(std::move(covered));
 }
 
 void ScreenUI::removeGameLayerChild(Layer* popup)
@@ -103,6 +114,7 @@ void ScreenUI::removeGameLayerChild(Layer* popup)
     closeListed(_popups, popup);
     for (const auto& remaining : _popups)
         remaining->setVisible(true);
+    leaveTouchesToTopPopup();
 }
 
 void ScreenUI::removeGameLayerByTag(int tag)
@@ -111,6 +123,7 @@ void ScreenUI::removeGameLayerByTag(int tag)
         if (popup->getTag() == tag)
             closeListed(_popups, popup);
     }
+    leaveTouchesToTopPopup();
 }
 
 void ScreenUI::removeAllGameLayerChildren()

@@ -7,7 +7,7 @@
 namespace pipwall {
 
 /// What the player sees in the main game state: a stack of full-screen layers, its own children, of which only the top
-/// one shows, and the popups, which lie on the root layer above it.
+/// one shows, and the popups, which lie on the root layer above it. Of these only the top one takes touches.
 class ScreenUI : public ZrLayer {
 public:
     /// The root layer owns it. After a change of game state this makes a new, empty one.
@@ -41,6 +41,7 @@ private:
     void _addScreenUiChild();
     void showOnTop(Layer* layer);
     void showTopScreen();
+    void leaveTouchesToTopPopup();
 
     WeakRef<Layer> _currentScreen;
     LayerList _popups;  // oldest first

@@ -43,6 +43,15 @@ protected:
     std::string calls;
 };
 
+TEST_F(ScrollViewTest, AQuickSlideReplacesASlowOne)
+{
+    MyScrollView* pager = addPager();
+    pager->setContentOffsetInDuration({-PAGE, 0}, 0.5f);
+    pager->setContentOffsetInDuration({-3 * PAGE, 0}, 0.1f);
+    wait(1);
+    EXPECT_EQ(pager->container->getPositionX(), -3 * PAGE);
+}
+
 TEST_F(ScrollViewTest, APagerSettlesOnTheNearestPageThatItHas)
 {
     struct Case {

@@ -100,6 +100,7 @@ void MyScrollView::setContentOffset(Vec2 offset, bool animated)
 
 void MyScrollView::setContentOffsetInDuration(Vec2 offset, float seconds)
 {
+    container->stopAllActions(); // or a longer slide that is under way would have the last word
     container->runAction(
         act::sequence(act::moveTo(seconds, offset), act::call({this, &MyScrollView::stoppedAnimatedScroll})));
     setTouchEnabled(false);

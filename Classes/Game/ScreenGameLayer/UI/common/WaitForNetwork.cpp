@@ -4,6 +4,7 @@
 #include "Game/ScreenGameLayer/UI/common/WaitPicture.h"
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/Tip.h"
+#include "Game/shell/TutorialManager.h"
 #include "engine/core/Immortal.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -18,6 +19,17 @@ WaitForNetwork* shownOverlay()
     WaitForNetwork* overlay = immortal<WeakRef<WaitForNetwork>>();
     return overlay && overlay->getParent() ? overlay : nullptr;
 }
+
+/// Nobody knows whether the server has carried out a request that timed out. The tutorial lets the player touch one
+/// thing only, which the server may now refuse for ever, so it is taken up again from the step that the server has.
+struct TutorialRescue final : MyAlertViewDelegate {
+    void AlertViewButtDown(MyAlertView* /*alert*/) override
+    {
+        GameLayer* root = GameLayer::instance();
+        if (root->gameState == GAME_STATE_MAIN && !TutorialManager::shared()->tutOver)
+            root->set_needChangGameState(true);
+    }
+};
 
 } // namespace
 
@@ -79,7 +91,7 @@ void WaitForNetwork::timeAdd()
     if (++_secondsWaited < TIME_OUT_SECONDS)
         return;
     closeAllNetwork();
-    MyAlertView::openMyAlertView("title", tipText(Tip::NetworkError), nullptr, "sure", "NULL");
+    MyAlertView::openMyAlertView("title", tipText(Tip::NetworkError), &immortal<TutorialRescue>(), "sure", "NULL");
 }
 
 void WaitForNetwork::registerWithTouchDispatcher()

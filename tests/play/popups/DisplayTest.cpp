@@ -1,10 +1,13 @@
 #include "PopupTest.h"
 
+#include "Game/ScreenGameLayer/UI/common/OfflineRewardLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/BoxDropLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/BoxTipsLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/EquipInfosLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/JtAlertView.h"
 #include "Game/ScreenGameLayer/UI/popups/LevelUpDetailLayer.h"
+#include "Game/ScreenGameLayer/UI/popups/MailDetailLayer.h"
+#include "Game/ScreenGameLayer/UI/popups/MailLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/MapMonsterDesLayer.h"
 #include "Game/ScreenGameLayer/UI/popups/PowerChangeTip.h"
 #include "Game/ScreenGameLayer/UI/popups/ShowRewardsLayer.h"
@@ -65,12 +68,19 @@ TEST_F(DisplayTest, UpToSixRewardsAreCentredInRowsOfThree)
     }
 }
 
-TEST_F(DisplayTest, RewardsThatComeLateCanBeClosedAboveAnotherPopup)
+TEST_F(DisplayTest, RewardsThatComeLateCanBeClosedAboveAnyPopup)
 {
+    // By their priorities, these and their lists would be asked about a touch before the rewards popup.
     openPopup<BoxTipsLayer>();
-    ShowRewardsLayer::open(ShowRewardsLayer::Others::Hide, -2); // as the home screen does
-    confirmRewards();
-    EXPECT_TRUE(isOpen("BoxTipsLayer"));
+    openPopup<MailLayer>();
+    openPopup<MailDetailLayer>(JsonTree());
+    openPopup<OfflineRewardLayer>();
+
+    for (int priority : {-2, int{TouchPriority::Popup}}) { // as the home screen and the mail list open it
+        ShowRewardsLayer::open(ShowRewardsLayer::Others::Hide, priority);
+        confirmRewards();
+        EXPECT_TRUE(isOpen("BoxTipsLayer"));
+    }
 }
 
 TEST_F(DisplayTest, ABoxShowsItsRewardsAtTheBurstAndManyOfThemScroll)

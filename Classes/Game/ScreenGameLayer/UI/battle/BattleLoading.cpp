@@ -7,6 +7,7 @@
 #include "Game/ScreenGameLayer/UI/common/Widgets.h"
 #include "Game/data/GameModel.h"
 #include "Game/data/GameStatic.h"
+#include "Game/shell/LoadingBar.h"
 #include "Game/shell/ScreenUI.h"
 #include "Game/shell/TutorialManager.h"
 #include "engine/skeleton/SkeletonCache.h"
@@ -62,9 +63,7 @@ void BattleLoading::makeContent(LoadMode mode)
 {
     loadMode = mode;
     addSkeletonFromFiles(this, "battleloading", "play", Play::Loop, {});
-    const Vec2 barPosition{winCenter().x, 200};
-    progressBar = place(this, makePlainBar("dutiaodi.png", "dutiao.png", 100), barPosition);
-    addSprite(this, "dutiaokuang.png", barPosition);
+    progressBar = addLoadingBar(this);
 
     GameStatic* tables = GameStatic::shared();
     if (mode == INTO_BATTLE) {

@@ -343,9 +343,12 @@ private:
     void shieldDisappear();
 
     // BattleLayerSpellCircles.cpp
-    void circleKeyFrameTrigger(SpineModel* circle, const std::string& event);
-    void circleAniOver(SpineModel* circle, const std::string& animation);
-    void castFrom(SpineModel* circle);
+    void endPreparation();
+    /// The listeners of the newest circle, which end the preparation and then do what those of an older one do.
+    void lastKeyFrameTrigger(SpineModel* circle, const std::string& event);
+    void lastMofaZhenAniOver(SpineModel* circle, const std::string& animation);
+    void oldKeyFrameTrigger(SpineModel* circle, const std::string& event);
+    void oldMofaZhenAniOver(SpineModel* circle, const std::string& animation);
 
     // BattleLayerUltimates.cpp
     void doAoyi(int masterId);

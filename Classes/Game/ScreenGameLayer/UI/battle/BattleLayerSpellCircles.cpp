@@ -31,6 +31,18 @@ const SpellCircle& circleOf(int element)
     return BY_ELEMENT.at(element - 1);
 }
 
+// Fire, thunder and water cast at a key frame.
+bool castsAt(const std::string& event)
+{
+    return event == "luohuo" || event == "luolei" || event == "luobing";
+}
+
+// Wind and earth cast when their animation is over.
+bool castsAfter(const std::string& animation)
+{
+    return animation == "play" || animation == "tu_appear";
+}
+
 } // namespace
 
 void BattleLayer::doAoyiPre(int masterId)
@@ -42,6 +54,10 @@ void BattleLayer::doAoyiPre(int masterId)
         aoyiDarkLayer = place(this, LayerColor::create(withOpacity(COLOR_BLACK, 80)), {}, Z_ULTIMATE);
         pauseBattle();
     }
+    if (mofaZhenSpine) {
+        mofaZhenSpine->setEventListener({this, &BattleLayer::oldKeyFrameTrigger});
+        mofaZhenSpine->setCompleteListener({this, &BattleLayer::oldMofaZhenAniOver});
+    }
 
     const SpellCircle& look = circleOf(element);
     if (look.screenEffect)
@@ -49,43 +65,51 @@ void BattleLayer::doAoyiPre(int masterId)
     const Vec2 position{winCenter().x, (look.y < 0 ? GameLayer::winSize.height : 0) + static_cast<float>(look.y)};
     mofaZhenSpine = tagged(masterId, addSkeleton(this, ZrFormat("%d_mofazhen", element), look.animation, Play::Once,
                                                  position, element == ELEMENT_EARTH ? Z_EARTH_CIRCLE : Z_ULTIMATE));
-    mofaZhenSpine->setEventListener({this, &BattleLayer::circleKeyFrameTrigger});
-    mofaZhenSpine->setCompleteListener({this, &BattleLayer::circleAniOver});
+    mofaZhenSpine->setEventListener({this, &BattleLayer::lastKeyFrameTrigger});
+    mofaZhenSpine->setCompleteListener({this, &BattleLayer::lastMofaZhenAniOver});
 
     countStreak(COUNTER_THUNDER_FEAT, element == ELEMENT_THUNDER);
 }
 
-// Fire, thunder and water cast at a key frame.
-void BattleLayer::circleKeyFrameTrigger(SpineModel* circle, const std::string& event)
+void BattleLayer::endPreparation()
 {
-    if (event == "luohuo" || event == "luolei" || event == "luobing")
-        castFrom(circle);
+    discard(aoyiDarkLayer);
+    resumeBattle();
 }
 
-// Wind and earth cast when their animation is over.
-void BattleLayer::circleAniOver(SpineModel* circle, const std::string& animation)
+void BattleLayer::lastKeyFrameTrigger(SpineModel* circle, const std::string& event)
 {
-    if (animation == "tu_appear") {
-        discard(earthShieldHoldSpine);
-        earthShieldHoldSpine = circle;
-        circle->removeCompleteListener();
-        circle->playAnimation(0, "tu_hold", true);
-        castFrom(circle);
+    if (castsAt(event))
+        endPreparation();
+    oldKeyFrameTrigger(circle, event);
+}
+
+void BattleLayer::oldKeyFrameTrigger(SpineModel* circle, const std::string& event)
+{
+    if (castsAt(event))
+        doAoyi(circle->getTag());
+}
+
+void BattleLayer::lastMofaZhenAniOver(SpineModel* circle, const std::string& animation)
+{
+    mofaZhenSpine = nullptr;
+    if (castsAfter(animation))
+        endPreparation();
+    oldMofaZhenAniOver(circle, animation);
+}
+
+void BattleLayer::oldMofaZhenAniOver(SpineModel* circle, const std::string& animation)
+{
+    if (castsAfter(animation))
+        doAoyi(circle->getTag());
+    if (animation != "tu_appear") {
+        circle->removeFromParent();
         return;
     }
-    if (animation == "play")
-        castFrom(circle);
-    circle->removeFromParent();
-}
-
-void BattleLayer::castFrom(SpineModel* circle)
-{
-    if (circle == mofaZhenSpine) {
-        mofaZhenSpine = nullptr;
-        discard(aoyiDarkLayer);
-        resumeBattle();
-    }
-    doAoyi(circle->getTag());
+    discard(earthShieldHoldSpine);
+    earthShieldHoldSpine = circle;
+    circle->removeCompleteListener();
+    circle->playAnimation(0, "tu_hold", true);
 }
 
 } // namespace pipwall

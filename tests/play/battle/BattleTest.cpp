@@ -98,6 +98,9 @@ TEST_F(BattleTest, AWinOpensTheNextMapAndAnAdMultipliesItsRewards)
     EXPECT_GT(won, 0);
     EXPECT_EQ(user("user_gold"), gold + won);
 
+    ZrMessageManager::shared()->postMessage(MSG_TIMES_REWARD_OK); // another popup's answer
+    EXPECT_TRUE(seesText(std::to_string(won)));
+
     tap("sanbeianniu.png");
     const int multiplied = won * gameConfig("battleRewardTimes").asInt();
     EXPECT_TRUE(seesText(std::to_string(multiplied)));

@@ -135,13 +135,16 @@ void BattleResultLayer::showAdsOK(const std::string& position)
 {
     if (position != adPositionId(AD_POS_BATTLE_REWARD_TIMES))
         return;
+    askedForMore = true;
     ServerProtocol::user_timesReward(rewardMultiplier() - 1, rewardArr);
     ZrPlatform::shared()->recordEvent("event_battleRewardTimes");
 }
 
+// Offline earnings, which can open above this popup, are answered with the same message.
 void BattleResultLayer::timesRewardOk()
 {
-    makeReward(rewardMultiplier());
+    if (std::exchange(askedForMore, false))
+        makeReward(rewardMultiplier());
 }
 
 void BattleResultLayer::sureBtnDown()

@@ -34,6 +34,7 @@ private:
     JsonTree achieveCounts;
     JsonTree rewardArr; ///< what is reported and shown
     bool hasReward = false;
+    bool askedForMore = false;
     RefPtr<SpineModel> resultSkeleton;
     RefPtr<Node> rewardNode;
 };

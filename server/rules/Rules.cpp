@@ -24,24 +24,17 @@ void readConstants(Rules& rules, const Table& config)
     rules.stamina = {config["psMax"].number(), config["psRecoveryInterval"].number(1)};
     rules.boxes = {config["normalBoxMaxCnt"].number(), config["normalBoxSupplyCD"].number(1)};
     const std::pair<int&, const char*> numbers[] = {
-        {rules.daily.staminaRefills, "psSupplyLimit"},
-        {rules.daily.goldBattles, "goldBattleChallengeLimit"},
-        {rules.daily.goldSupplies, "goldSupplyLimit"},
-        {rules.battleStamina, "psBattleCost"},
-        {rules.normalBoxGold, "normalBoxCost"},
-        {rules.betterBoxDiamonds, "betterBoxCost"},
-        {rules.goldSupply, "goldSupplyBase"},
-        {rules.reviveDiamonds, "reviveCost"},
-        {rules.maxRevives, "reviveTimesMax"},
-        {rules.offlineMultiplier, "offlineRewardTimes"},
-        {rules.battleMultiplier, "battleRewardTimes"},
-        {rules.signInMultiplier, "rewardTimesValue"},
-        {rules.minNameLength, "minNameLength"},
-        {rules.maxNameLength, "maxNameLength"},
-        {rules.talentMax, "talentMax"},
+        {rules.daily.staminaRefills, "psSupplyLimit"}, {rules.daily.goldBattles, "goldBattleChallengeLimit"},
+        {rules.daily.goldSupplies, "goldSupplyLimit"}, {rules.battleStamina, "psBattleCost"},
+        {rules.normalBoxGold, "normalBoxCost"},        {rules.betterBoxDiamonds, "betterBoxCost"},
+        {rules.goldSupply, "goldSupplyBase"},          {rules.reviveDiamonds, "reviveCost"},
+        {rules.maxRevives, "reviveTimesMax"},          {rules.offlineMultiplier, "offlineRewardTimes"},
+        {rules.battleMultiplier, "battleRewardTimes"}, {rules.minNameLength, "minNameLength"},
+        {rules.maxNameLength, "maxNameLength"},        {rules.talentMax, "talentMax"},
     };
     for (const auto& [field, key] : numbers)
         field = config[key].number();
+    rules.signInMultiplier = config["rewardTimesValue"].number(1, MAX_PIECES_AT_ONCE);
     for (const Table& offer : config["diamondsConvertGold"].elements())
         rules.exchanges.push_back({offer[0].number(), offer[1].number()});
     for (const Table& day : config["sevenDaysRewards"].elements())

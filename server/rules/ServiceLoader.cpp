@@ -68,8 +68,9 @@ Drop readDrop(const Rules& rules, const Table& table, const Table& pools)
         drop.ids = readPieces(rules, table);
     }
     if (table.has(amount)) {
-        drop.least = table[amount][0].number();
-        drop.most = table[amount][1].number(drop.least);
+        const int limit = drop.kind == RewardKind::Equip ? MAX_PIECES_AT_ONCE : INT32_MAX;
+        drop.least = table[amount][0].number(0, limit);
+        drop.most = table[amount][1].number(drop.least, limit);
     }
     return drop;
 }

@@ -42,7 +42,7 @@ int fullDiamondBonus(const Rules& rules)
     int percent = 0;
     for (const auto& [type, achievement] : rules.achievements) {
         if (achievement.rewardType == ACHIEVE_REWARD_DIAMOND_PERCENT)
-            percent = std::accumulate(achievement.rewards.begin(), achievement.rewards.end(), percent);
+            percent = std::accumulate(achievement.rewards.begin(), achievement.rewards.end(), percent, cappedSum);
     }
     return percent;
 }

@@ -160,6 +160,13 @@ TEST_F(ServerHosting, WhatCannotBeHadIsNamedInOneLine)
     EXPECT_THAT(with(&ServerOptions::assetsFolder, assets), HasSubstr("config.json cannot be read"));
     writeFile(assets + "/json/config.json", R"({"psMax": "many"})");
     EXPECT_THAT(with(&ServerOptions::assetsFolder, assets), HasSubstr("config.json:/psMax must be a whole number"));
+
+    std::filesystem::remove_all(assets + "/json");
+    std::filesystem::copy(ASSETS_FOLDER "/json", assets + "/json");
+    std::filesystem::copy(ASSETS_FOLDER "/server", assets + "/server");
+    writeFile(assets + "/server/boxes.jsonc",
+              R"({"pools": {}, "normal": [[{"quality": 1, "count": [1, 2000000000]}]]})");
+    EXPECT_THAT(with(&ServerOptions::assetsFolder, assets), HasSubstr("count/1 must be a whole number from 1 to 100"));
 }
 
 TEST_F(ServerHosting, DamagedOrForeignDatabaseIsReportedAndLeftAlone)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace pipwall::fuzz {
 namespace {
@@ -17,12 +18,21 @@ namespace fs = std::filesystem;
 
 constexpr char MEMORY_FOLDER[] = "/dev/shm";
 
-// Whole, the wave tables would take nine tenths of a run's time.
-std::string firstWavesOf(const std::string& table)
+// Whole, the wave tables would take most of a run's time. Each map keeps one wave, with each of its monsters once.
+std::string shortenWaves(const std::string& table)
 {
     Json::Value maps = parseJsonObject(table);
-    for (Json::Value& waves : maps)
-        waves.resize(1);
+    for (Json::Value& waves : maps) {
+        Json::Value shortened;
+        std::set<Json::Value> monsters;
+        for (const Json::Value& wave : waves) {
+            for (const Json::Value& group : wave) {
+                if (monsters.insert(group["id"]).second)
+                    shortened[0].append(group);
+            }
+        }
+        waves = shortened;
+    }
     return Json::FastWriter().write(maps);
 }
 
@@ -37,7 +47,7 @@ ScratchAssets::ScratchAssets()
 {
     for (const auto& tables : {inputs("json/", ".json"), inputs("server/", ".jsonc")}) {
         for (const auto& [name, text] : tables)
-            write({name, name.starts_with("json/mapWave") ? firstWavesOf(text) : text});
+            write({name, name.starts_with("json/mapWave") ? shortenWaves(text) : text});
     }
     Files::shared().setSearchPaths({path()});
     Settings::shared().mergeFile(Files::shared().fullPath(SHIPPED_SETTINGS_FILE));

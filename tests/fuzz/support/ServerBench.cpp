@@ -18,11 +18,13 @@ constexpr Time SECONDS_AWAY = 30 * 3600;
 /// The clock moves on with every look, so that timers and days run out within a conversation.
 constexpr Time SECONDS_PER_LOOK = 1000;
 
+constexpr int LEVELS_PER_TALENT_POINT = 5;
 constexpr int BOOK = 301001;
 constexpr int ORB = 302001;
 constexpr int KEY = 303001;
 constexpr int PLAIN_PIECE = 701001;
 constexpr int TALENT = 200101;
+constexpr int SECOND_MAP = 900002;
 constexpr int THIRD_MAP = 900003;
 
 struct Listener final : Peer {
@@ -59,11 +61,12 @@ std::vector<std::string> ServerBench::scripts()
     const Frames conversations[] = {
         {request("user_connected"), request("user_login", "stranger"), request("user_create", "stranger"),
          request("user_generateName", "小骰子"), request("user_setTutStep", 1)},
-        {request("user_login", BEGINNER), request("user_battleEnd", 1, THIRD_MAP - 2, 1, 5, 10, 0, 0, 0, 0),
+        {request("user_login", BEGINNER), request("user_battleEnd", 1, SECOND_MAP, 1, 5, 10, 0, 0, 0, 0),
          request("user_normalBoxReward", 0), request("master_levelUp", 1, BOOK, 5),
          request("user_levelUpDice", 1, ORB)},
-        {request("master_levelUp", 1, BOOK, 5), request("user_levelUpDice", 1, ORB),
-         request("talent_addPoint", 1, TALENT), request("talent_minusPoint", 1, TALENT)},
+        Frames(LEVELS_PER_TALENT_POINT, request("master_levelUp", 1, BOOK, 5)),
+        {request("user_levelUpDice", 1, ORB), request("talent_addPoint", 1, TALENT),
+         request("talent_minusPoint", 1, TALENT)},
         {request("equipment_oneOn", 1, 1, 0, 1, 83), request("equipment_oneOn", 1, 2, 0, 1, 83),
          request("equipment_autoPack", 2, 1, 2, 1, 2, 1, 2, 1, 1), request("equipment_oneOff", 1, 2, 2),
          request("equipment_autoCombine", 1, 83, 3, 3, 4, 5, 1, PLAIN_PIECE + 1)},

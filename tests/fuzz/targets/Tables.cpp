@@ -28,8 +28,10 @@ public:
         tables.designLoadOver();
         tables.loadConfigs();
 
+        tables.getCommonSpinesToCache();
         tables.getMainLayerSpinesToCache();
         tables.getBattleEffectToLoad();
+        tables.setCurrentMapMode(MAP_MODE_NORMAL + static_cast<int>(input.bytes.size() % 3));
         for (int mapId : tables.mapCfg.ids()) {
             tables.getBattleSpinesToCache(mapId);
             tables.removeBattleLayerSpine();

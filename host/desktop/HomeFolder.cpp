@@ -4,8 +4,6 @@
 #include "engine/files/UserDefaults.h"
 #include "framework/core/ZrString.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,20 @@
 #include <stdexcept>
 
 namespace pipwall {
+namespace {
+
+// Only trying it tells: permissions know nothing of a full disk.
+bool takesFiles(const std::string& folder)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string probe = folder + "/.probe";
+    const bool written = static_cast<bool>(std::ofstream(probe) << '\n' << std::flush);
+    std::filesystem::remove(probe, ignored);
+    return written;
+}
+
+} // namespace
 
 std::string HomeFolder::defaultPath()
 {
@@ -25,10 +37,10 @@ std::string HomeFolder::defaultPath()
 
 void HomeFolder::open() const
 {
-    std::error_code error;
-    std::filesystem::create_directories(downloadsFolder(), error);
-    if (error || access(_path.c_str(), W_OK) != 0)
-        throw std::runtime_error("cannot write to the home folder " + _path);
+    for (const std::string& folder : {_path, downloadsFolder()}) {
+        if (!takesFiles(folder))
+            throw std::runtime_error("cannot write to the home folder: " + folder + " is read-only, full or no folder");
+    }
     Files::shared().setWritablePath(downloadsFolder());
     UserDefaults::shared().open(preferencesFile());
 }

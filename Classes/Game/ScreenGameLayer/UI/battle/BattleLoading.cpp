@@ -67,12 +67,19 @@ void BattleLoading::makeContent(LoadMode mode)
 
     GameStatic* tables = GameStatic::shared();
     if (mode == INTO_BATTLE) {
+        scheduleOnce(&BattleLoading::closeLeftoverPopups, 0);
         GameModel::shared()->updateEquipEffect();
         beginList(tables->getBattleSpinesToCache(tables->getCurrentMapId()));
     } else {
         beginList(tables->getMainLayerSpinesToCache());
     }
     schedule(&BattleLoading::loadSpine);
+}
+
+// A late reply can begin a battle under an open popup, which draws from sheets that have gone with the home screen.
+void BattleLoading::closeLeftoverPopups()
+{
+    ScreenUI::instance()->removeAllGameLayerChildren();
 }
 
 void BattleLoading::beginList(const std::vector<std::string>& files)

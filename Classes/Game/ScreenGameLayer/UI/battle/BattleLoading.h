@@ -22,6 +22,7 @@ public:
     void makeContent(LoadMode mode);
 
 private:
+    void closeLeftoverPopups();
     void beginList(const std::vector<std::string>& files);
     void setProcess(float fraction);
     void loadSpine();

@@ -190,6 +190,13 @@ void PlayTest::editPlayer(const server::PlayerEdit& edit)
     game().session().embeddedServer()->editPlayer(GameLayer::instance()->get_userId(), edit);
 }
 
+void PlayTest::useEndpoint(const std::string& name, const std::string& url)
+{
+    Json::Value settings;
+    settings["endpoints"][name] = url;
+    writeFileAtomically(HomeFolder(options.home).settingsFile(), settings.toStyledString());
+}
+
 std::string PlayTest::account() const
 {
     return "ANDUC_" + HomeFolder(options.home).accountId();

@@ -84,6 +84,9 @@ protected:
 
     // To set before the launch
 
+    /// Has the home folder's settings point that one endpoint, such as "gameServer", away from the embedded server.
+    void useEndpoint(const std::string& name, const std::string& url);
+
     HostOptions options{.home = {}, .server = {}, .size = {}, .seed = 1};
     bool entryPopups = false;
 

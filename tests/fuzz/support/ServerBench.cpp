@@ -61,9 +61,9 @@ std::vector<std::string> ServerBench::scripts()
     const Frames conversations[] = {
         {request("user_connected"), request("user_login", "stranger"), request("user_create", "stranger"),
          request("user_generateName", "小骰子"), request("user_setTutStep", 1)},
-        {request("user_login", BEGINNER), request("user_battleEnd", 1, SECOND_MAP, 1, 5, 10, 0, 0, 0, 0),
-         request("user_normalBoxReward", 0), request("master_levelUp", 1, BOOK, 5),
-         request("user_levelUpDice", 1, ORB)},
+        {request("user_login", BEGINNER), request("user_battleBegin"),
+         request("user_battleEnd", 1, SECOND_MAP, 1, 5, 10, 0, 0, 0, 0), request("user_normalBoxReward", 0),
+         request("master_levelUp", 1, BOOK, 5), request("user_levelUpDice", 1, ORB)},
         Frames(LEVELS_PER_TALENT_POINT, request("master_levelUp", 1, BOOK, 5)),
         {request("user_levelUpDice", 1, ORB), request("talent_addPoint", 1, TALENT),
          request("talent_minusPoint", 1, TALENT)},

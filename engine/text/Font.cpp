@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::size_t MAX_CACHED_MASKS = 4096;
 constexpr float BOX_ADVANCE = 0.7f;
+/// Ems added to every stroke. Most texts are some 13 pixels high on a desktop, where a plain stroke is a pale hairline.
+constexpr float EXTRA_WEIGHT = 0.03f;
 
 FT_F26Dot6 toFixed(float pixels)
 {
@@ -40,6 +43,15 @@ GlyphMask emptyBox(float size)
     for (int y = edge; y < height - edge; ++y)
         std::fill_n(&box.coverage[y * width + edge], width - 2 * edge, 0);
     return box;
+}
+
+void embolden(FT_Glyph glyph, float pixels)
+{
+    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return;
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    FT_Outline_Embolden(&outline, toFixed(pixels));
+    FT_Outline_Translate(&outline, toFixed(-pixels / 2), toFixed(-pixels / 2)); // it has grown up and to the right
 }
 
 void grow(FT_Glyph& glyph, float pixels)
@@ -136,6 +148,7 @@ GlyphMask Font::rasterize(char32_t code, float size, float outline) const
         FT_Get_Glyph(_face->glyph, &glyph) != 0)
         return emptyBox(size);
 
+    embolden(glyph, size * EXTRA_WEIGHT);
     if (outline > 0)
         grow(glyph, outline);
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy*/ true) == 0;

@@ -147,7 +147,7 @@ enum class Tip {
     NoMailToReward = 107,
 
     // Times and units. Three of the units share their ids with texts above.
-    JustNow = 98,    ///< "0"
+    JustNow = 98,    // is handed a "0", which its text need not show
     MinutesAgo = 99, ///< minutes
     HoursAgo = 100,  ///< hours
     DaysAgo = 101,   ///< days

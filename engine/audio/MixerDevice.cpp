@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -148,14 +149,28 @@ private:
     std::jthread _worker;
 };
 
+bool openOutput()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> openMixerDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return nullptr;
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // ALSA would tell of a missing sound card in eight lines that read like a crash.
+    snd_lib_error_set_handler(ignoreAlsaError);
+    const bool opened = openOutput();
+    snd_lib_error_set_handler(nullptr);
+    if (!opened) {
+        logLine("there is no sound output, so the game runs silent");
         return nullptr;
     }
     Mix_AllocateChannels(CHANNEL_COUNT);

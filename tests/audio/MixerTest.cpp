@@ -22,21 +22,45 @@ bool eventually(const std::function<bool()>& condition)
     return condition();
 }
 
+/// Opens a mixer that plays into the file.
+void playInto(const std::string& file)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Audio::shared().setDevice(openMixerDevice());
+}
+
+bool becomesAudible(const std::string& file)
+{
+    return eventually([&] { return readFile(file).value_or("").find_first_not_of('\0') != std::string::npos; });
+}
+
+TEST(Mixer, BakedMusicIsHeard)
+{
+    const std::string music = readFile(Files::shared().packagePath() + "sound/zhujiemian_beijing.mp3").value();
+    const Assets assets;
+    assets.add("music.mp3", music);
+    const std::string output = assets.folder + "output.raw";
+    playInto(output);
+
+    Audio::shared().playMusic("music.mp3", true);
+    EXPECT_TRUE(becomesAudible(output));
+    Audio::shared().setDevice(nullptr);
+}
+
 TEST(Mixer, AnEffectPlayedInTheBackgroundIsHeardAndBadFilesAreReported)
 {
     const Assets assets;
     assets.add("beep.wav", BEEP);
     assets.add("broken.wav", "RIFF");
     const std::string output = assets.folder + "output.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    playInto(output);
     Audio& audio = Audio::shared();
-    audio.setDevice(openMixerDevice());
 
     audio.playMusic("absent.mp3", true);
     audio.playEffectOnNewThread("broken.wav");
     audio.playEffectOnNewThread("beep.wav");
-    EXPECT_TRUE(eventually([&] { return readFile(output).value_or("").find_first_not_of('\0') != std::string::npos; }));
+    EXPECT_TRUE(becomesAudible(output));
     EXPECT_THAT(missingAssets(), testing::ElementsAre("sound absent.mp3", "sound broken.wav"));
 
     // Unloading and closing while the worker is busy.
@@ -47,12 +71,15 @@ TEST(Mixer, AnEffectPlayedInTheBackgroundIsHeardAndBadFilesAreReported)
     audio.setDevice(nullptr);
 }
 
-TEST(Mixer, WithoutAnOutputTheGameRunsSilent)
+TEST(Mixer, WithoutAnOutputTheGameSaysSoInOneLineAndRunsSilent)
 {
     const Assets assets;
     assets.add("beep.wav", BEEP);
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "none-such", 1);
+    testing::internal::CaptureStderr();
     Audio::shared().setDevice(openMixerDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pipwall: there is no sound output, so the game runs silent\n");
     EXPECT_EQ(Audio::shared().playEffect("beep.wav"), 0u);
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }

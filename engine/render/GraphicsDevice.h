@@ -25,7 +25,7 @@ public:
     /// Null returns to the null device. Textures outlive a device; the next one loads them again.
     static void install(std::unique_ptr<GraphicsDevice> device);
 
-    /// Loads a texture now, rather than in the middle of the first frame that shows it.
+    /// Begins to load a texture ahead of the first frame that shows it. Its pixels are made on another thread.
     virtual void preload(const Texture&) {}
     /// The texture is being destroyed.
     virtual void forget(const Texture&) {}

@@ -77,6 +77,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
 {
     if (!measure(bytes))
         return std::nullopt;
+    // Left to its first use, the library would set itself up on several threads at once.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
     if (!decoded)
         return std::nullopt;

@@ -41,9 +41,10 @@ std::optional<PixelSize> measure(const std::string& file, const TextureKey& key)
     return image ? std::optional(image->size()) : std::nullopt;
 }
 
-Image decode(const std::string& file, const TextureKey& key)
+/// Any thread.
+Image decode(const std::string& file, const std::string& path, const TextureKey& key)
 {
-    const std::string bytes = Files::shared().read(file).value_or("");
+    const std::string bytes = readFile(path).value_or("");
     if (auto image = isPacked(file) ? unpackTexture(bytes, key) : Image::decode(bytes))
         return std::move(*image);
     reportMissing("picture", file);
@@ -82,8 +83,10 @@ Texture* TextureCache::load(const std::string& file)
 
 RefPtr<Texture> TextureCache::read(const std::string& file)
 {
-    if (const auto pixels = measure(file, _key))
-        return makeRef<Texture>(sizeInPoints(file, *pixels), [file, key = _key] { return decode(file, key); });
+    if (const auto pixels = measure(file, _key)) {
+        const std::string path = Files::shared().fullPath(file);
+        return makeRef<Texture>(sizeInPoints(file, *pixels), std::bind_front(decode, file, path, _key));
+    }
     reportMissing("picture", file);
     return placeholder();
 }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 
 namespace pipwall {
@@ -16,6 +17,8 @@ namespace {
 
 /// A longer batch is sent in portions, so that the driver fills the pixels of one while it sets up the next.
 constexpr std::size_t MAX_QUADS_PER_CALL = 1024;
+/// Once a frame has uploaded this much, pictures that it does not show wait for the next.
+constexpr int UPLOADED_PIXELS_A_FRAME = 500'000;
 
 void setEnabled(GLenum capability, bool enabled)
 {
@@ -29,15 +32,18 @@ void clear(Pixel color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-GLuint createTexture(PixelSize size, const Pixel* pixels)
+GLuint createTexture(PixelSize size, const Pixel* pixels, bool mipmaps)
 {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Told the filter first, a driver makes room for the mipmaps at once, and need not move the picture for them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
@@ -73,10 +79,15 @@ public:
             glDeleteProgram(program.id);
     }
 
-    void preload(const Texture& texture) override { load(texture); }
+    void preload(const Texture& texture) override
+    {
+        if (!_textures.contains(&texture) && !_decoding.contains(&texture))
+            _decoding[&texture] = std::async(std::launch::async, &Texture::pixels, &texture);
+    }
 
     void forget(const Texture& texture) override
     {
+        _decoding.erase(&texture); // which waits for the thread
         if (const auto entry = _textures.extract(&texture))
             glDeleteTextures(1, &entry.mapped().id);
     }
@@ -91,12 +102,13 @@ public:
     {
         clear({0, 0, 0, 255});
         draw(list, viewport);
+        uploadDecoded();
         glFlush(); // an offscreen window has no swap that would start the work
     }
 
     Image drawToImage(const DrawList& list, PixelSize size, Pixel background) override
     {
-        const GLuint target = createTexture(size, nullptr);
+        const GLuint target = createTexture(size, nullptr, /*mipmaps*/ false);
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -135,14 +147,27 @@ private:
     {
         const auto [entry, isNew] = _textures.try_emplace(&texture);
         if (isNew) {
-            const Image image = texture.pixels();
-            entry->second = {createTexture(image.size(), image.data()), image.isOpaque()};
-            if (texture.filter() == Texture::Filter::Mipmaps && canMipmap(image.size())) {
-                glGenerateMipmap(GL_TEXTURE_2D);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-            }
+            const auto decoding = _decoding.extract(&texture);
+            const Image image = decoding ? decoding.mapped().get() : texture.pixels();
+            _uploadedPixels += image.width() * image.height();
+            const bool mipmaps = texture.filter() == Texture::Filter::Mipmaps && canMipmap(image.size());
+            entry->second = {createTexture(image.size(), image.data(), mipmaps), image.isOpaque()};
         }
         return entry->second;
+    }
+
+    void uploadDecoded()
+    {
+        const auto isReady = [](const auto& entry) {
+            return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        while (_uploadedPixels < UPLOADED_PIXELS_A_FRAME) {
+            const auto ready = std::ranges::find_if(_decoding, isReady);
+            if (ready == _decoding.end())
+                break;
+            load(*ready->first);
+        }
+        _uploadedPixels = 0;
     }
 
     const Program& program(const Shader& shader)
@@ -206,6 +231,8 @@ private:
 
     std::vector<GLushort> _indices;
     std::unordered_map<const Texture*, LoadedTexture> _textures;
+    std::unordered_map<const Texture*, std::future<Image>> _decoding;
+    std::int64_t _uploadedPixels = 0; // in this frame
     std::unordered_map<const Shader*, Program> _programs;
 };
 

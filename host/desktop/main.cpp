@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BatchingRenderer.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/Heap.h"
 #include "host/desktop/HostOptions.h"
 #include "host/desktop/Launch.h"
 #include "host/desktop/MainLoop.h"
@@ -29,6 +30,7 @@ public:
 
 void play(const HostOptions& options)
 {
+    prepareHeapForPictures();
     Window window(Window::Kind::OnScreen, options.size);
     const Desktop desktop(window);
     const auto session = launchGame(options, window.pixelSize());

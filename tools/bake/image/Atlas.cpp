@@ -13,6 +13,8 @@ namespace {
 // Cells start on multiples of 4 pixels, so the first two mipmap levels never blend neighbours.
 constexpr int GRID = 4;
 constexpr int PADDING = 2;
+constexpr int USUAL_SIDE = 1024;
+constexpr int LARGEST_SIDE = 2048;
 
 /// An image with its padding, in units of the grid.
 struct Cell {
@@ -85,7 +87,17 @@ Image blankPage(const std::vector<Cell>& cells, double density)
     return {width, height, {0, 0, width / density, height / density}, density};
 }
 
+int sideFor(const std::vector<Image>& images)
+{
+    int side = USUAL_SIDE;
+    for (const Image& image : images)
+        side = std::max(side, gridUnits(std::max(image.width, image.height)) * GRID);
+    return std::min(side, LARGEST_SIDE);
+}
+
 } // namespace
+
+Atlas::Atlas(const std::vector<Image>& images) : Atlas(images, sideFor(images)) {}
 
 Atlas::Atlas(const std::vector<Image>& images, int maxSide) : placements(images.size())
 {

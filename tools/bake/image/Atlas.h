@@ -14,7 +14,9 @@ struct Atlas {
     std::vector<Image> pages;          ///< each holds images of one density
     std::vector<Placement> placements; ///< in the order of the images
 
-    explicit Atlas(const std::vector<Image>& images, int maxSide = 2048);
+    /// Pages are kept small, so that the game decodes a sheet on several threads, unless an image needs more.
+    explicit Atlas(const std::vector<Image>& images);
+    Atlas(const std::vector<Image>& images, int maxSide);
 
     /// The sheet file, given a name for each page and each image.
     std::string describe(const std::vector<std::string>& textures, const std::vector<std::string>& frames) const;

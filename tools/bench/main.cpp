@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "engine/core/Log.h"
+#include "host/desktop/Heap.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@ bool runInOwnProcess(const Group& group)
     const pid_t child = fork();
     if (child == 0) {
         try {
+            prepareHeapForPictures(); // as the game does
             group.run();
             std::exit(EXIT_SUCCESS);
         } catch (const std::exception& error) {

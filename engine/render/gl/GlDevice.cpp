@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t MAX_QUADS_PER_CALL = 1024;
 /// Once a frame has uploaded this much, pictures that it does not show wait for the next.
 constexpr int UPLOADED_PIXELS_A_FRAME = 500'000;
+/// Pictures that are decoded before a frame shows them; each holds its pixels until it is uploaded.
+constexpr std::size_t MAX_DECODED_AHEAD = 4;
 
 void setEnabled(GLenum capability, bool enabled)
 {
@@ -81,12 +83,13 @@ public:
 
     void preload(const Texture& texture) override
     {
-        if (!_textures.contains(&texture) && !_decoding.contains(&texture))
-            _decoding[&texture] = std::async(std::launch::async, &Texture::pixels, &texture);
+        _waiting.push_back(&texture);
+        decodeAhead();
     }
 
     void forget(const Texture& texture) override
     {
+        std::erase(_waiting, &texture);
         _decoding.erase(&texture); // which waits for the thread
         if (const auto entry = _textures.extract(&texture))
             glDeleteTextures(1, &entry.mapped().id);
@@ -103,6 +106,7 @@ public:
         clear({0, 0, 0, 255});
         draw(list, viewport);
         uploadDecoded();
+        decodeAhead();
         glFlush(); // an offscreen window has no swap that would start the work
     }
 
@@ -156,6 +160,19 @@ private:
         return entry->second;
     }
 
+    /// Does nothing unless the texture is waiting.
+    void startDecoding(const Texture* texture)
+    {
+        if (std::erase(_waiting, texture) > 0)
+            _decoding[texture] = std::async(std::launch::async, &Texture::pixels, texture);
+    }
+
+    void decodeAhead()
+    {
+        while (!_waiting.empty() && _decoding.size() < MAX_DECODED_AHEAD)
+            startDecoding(_waiting.front());
+    }
+
     void uploadDecoded()
     {
         const auto isReady = [](const auto& entry) {
@@ -191,6 +208,9 @@ private:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (const GLuint attribute : {Shader::POSITION, Shader::COLOR, Shader::TEX_COORD})
             glEnableVertexAttribArray(attribute);
+
+        for (const Batch& batch : list.batches)
+            startDecoding(batch.texture); // side by side, before the first is waited for
 
         const Quad* quads = list.quads.data();
         for (const Batch& batch : list.batches) {
@@ -231,6 +251,7 @@ private:
 
     std::vector<GLushort> _indices;
     std::unordered_map<const Texture*, LoadedTexture> _textures;
+    std::vector<const Texture*> _waiting; // preloaded, oldest first
     std::unordered_map<const Texture*, std::future<Image>> _decoding;
     std::int64_t _uploadedPixels = 0; // in this frame
     std::unordered_map<const Shader*, Program> _programs;

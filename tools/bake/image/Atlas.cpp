@@ -13,7 +13,7 @@ namespace {
 // Cells start on multiples of 4 pixels, so the first two mipmap levels never blend neighbours.
 constexpr int GRID = 4;
 constexpr int PADDING = 2;
-constexpr int USUAL_SIDE = 1024;
+constexpr int USUAL_SIDE = 760;
 constexpr int LARGEST_SIDE = 2048;
 
 /// An image with its padding, in units of the grid.

@@ -16,8 +16,8 @@ constexpr int GOLD_BATTLE_STAGES[] = {2, 24};
 
 } // namespace
 
-Campaign::Campaign(GameDriver& game, int neglectedElement)
-    : _screen(game), _shopper(game, neglectedElement), _traveller(game)
+Campaign::Campaign(GameDriver& game, const std::vector<int>& neglectedElements)
+    : _screen(game), _shopper(game, neglectedElements), _traveller(game)
 {
 }
 

@@ -21,7 +21,7 @@ struct StageRecord {
 class Campaign {
 public:
     /// The game has just been launched, with an empty home folder.
-    explicit Campaign(GameDriver& game, int neglectedElement = 0);
+    explicit Campaign(GameDriver& game, const std::vector<int>& neglectedElements = {});
 
     /// The first comes with the whole tutorial, and must be won at once.
     StageRecord playNextStage();

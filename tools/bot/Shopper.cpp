@@ -44,10 +44,11 @@ bool canAfford(const NodeInfo& levelUp, int gold)
 
 } // namespace
 
-Shopper::Shopper(GameDriver& game, int neglectedElement)
+Shopper::Shopper(GameDriver& game, const std::vector<int>& neglected)
     : _screen(game), _elements(std::begin(ELEMENTS), std::end(ELEMENTS))
 {
-    std::erase(_elements, neglectedElement);
+    for (int element : neglected)
+        std::erase(_elements, element);
 }
 
 void Shopper::goRound()
@@ -159,7 +160,8 @@ void Shopper::dressMages()
 {
     _screen.open(Page::Equipment);
     putOnTheBest();
-    _screen.press("zhuangbei_zidonghecheng.png");
+    for (int slot = 1; slot <= EQUIP_SLOT_COUNT; ++slot)
+        combineSpares(slot);
     putOnTheBest();
 }
 
@@ -169,6 +171,15 @@ void Shopper::putOnTheBest()
         if (_screen.pressIfMarked(ZrFormat("%d_icon.png", MAGE_IDS + element)))
             _screen.press("zhuangbei_yijianzhuangbei.png");
     }
+}
+
+// The slot is drawn before the list of its pieces. The button that takes a piece off covers its lower part.
+void Shopper::combineSpares(int slot)
+{
+    const std::string picture = ZrFormat("equip_%d_", slot);
+    const NodeQuery pieces{picture, [&](const NodeInfo& info) { return info.image.starts_with(picture); }};
+    _screen.game().tap(_screen.game().findAll(pieces).at(0).rect.center() + Vec2{0, 40});
+    _screen.press("zhuangbei_zidonghecheng.png");
 }
 
 } // namespace pipwall

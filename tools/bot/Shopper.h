@@ -7,8 +7,8 @@ namespace pipwall {
 /// Collects what the home screen offers and spends it evenly on the five elements. He watches no ads.
 class Shopper {
 public:
-    /// He spends nothing on the neglected element, if there is one.
-    explicit Shopper(GameDriver& game, int neglectedElement = 0);
+    /// He spends nothing on the neglected elements.
+    explicit Shopper(GameDriver& game, const std::vector<int>& neglected = {});
 
     void goRound();
 
@@ -23,9 +23,10 @@ private:
     void spendTalentPoints();
     void dressMages();
     void putOnTheBest();
+    void combineSpares(int slot);
 
     Screen _screen;
-    std::vector<int> _elements; ///< he who has waited longest comes first
+    std::vector<int> _elements; ///< the one whose turn it is for a talent point comes first
 };
 
 } // namespace pipwall

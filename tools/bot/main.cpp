@@ -1,3 +1,4 @@
+#include "Game/data/GameEnums.h"
 #include "engine/core/Log.h"
 #include "framework/core/ZrString.h"
 #include "tools/bot/Campaign.h"
@@ -14,17 +15,19 @@ constexpr int EXIT_BAD_USAGE = 2;
 struct Options {
     std::uint32_t seed = 1;
     int stages = Stage::COUNT;
-    std::string neglected;
+    std::vector<std::string> neglected;
     std::string home;
     std::string lastScreen;
 };
 
 const std::vector<std::string> ELEMENT_NAMES{"fire", "thunder", "water", "wind", "earth"};
 
-/// 0 for no name.
-int elementNamed(const std::string& name)
+std::vector<int> elementsNamed(const std::vector<std::string>& names)
 {
-    return name.empty() ? 0 : static_cast<int>(std::ranges::find(ELEMENT_NAMES, name) - ELEMENT_NAMES.begin()) + 1;
+    std::vector<int> elements;
+    for (const std::string& name : names)
+        elements.push_back(ELEMENTS[std::ranges::find(ELEMENT_NAMES, name) - ELEMENT_NAMES.begin()]);
+    return elements;
 }
 
 std::string lengthOf(const BattlePlayer::Outcome& battle)
@@ -49,7 +52,7 @@ void printRow(const StageRecord& record)
 
 void playStages(GameDriver& game, const Options& options)
 {
-    Campaign campaign(game, elementNamed(options.neglected));
+    Campaign campaign(game, elementsNamed(options.neglected));
     std::printf("stage        attempts sweeps  power length   gold\n");
     std::size_t battles = 0;
     int sweeps = 0;
@@ -79,7 +82,7 @@ void declareOptions(CLI::App& app, Options& options)
     app.add_option("--seed", options.seed, "Of every random draw (default: 1)")->type_name("N");
     app.add_option("--stages", options.stages, "Stops after so many (default: all)")
         ->check(CLI::Range(1, Stage::COUNT));
-    app.add_option("--neglect", options.neglected, "Spends nothing on this element")
+    app.add_option("--neglect", options.neglected, "Spends nothing on these elements")
         ->check(CLI::IsMember(ELEMENT_NAMES));
     app.add_option("--home", options.home, "A new folder that keeps the player, to go on with in the game")
         ->type_name("DIR")

@@ -22,7 +22,7 @@ TEST_F(CampaignTest, ANewPlayerClearsTheFirstMapsAndTheServerAgrees)
         EXPECT_GT(record.power, power);
         power = record.power;
     }
-    // More than a full bar of stamina pays for.
+    // More sweeps than the stamina that is left pays for, so that the bot has to wait.
     for (int sweep = 0; sweep < 6; ++sweep)
         Traveller(game()).sweep({sweep % STAGES});
     Shopper(game()).goRound();

@@ -23,7 +23,6 @@ public:
     void setWritablePath(const std::string& folder);
 
     /// The folders that are asked, in order, before the packaged assets.
-    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
     void setSearchPaths(const std::vector<std::string>& folders);
 
     /// Where the named file is; empty if nowhere. An absolute name stands for itself. Answers are remembered.

@@ -31,7 +31,6 @@ public:
     /// Crops from the right, as bars do.
     void setTextureWidth(float width);
 
-    bool isFlipX() const { return _flipX; }
     void setFlipX(bool flip);
 
     void describe(NodeDescription& description) const override;

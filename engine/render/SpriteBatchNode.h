@@ -11,8 +11,6 @@ public:
     /// Keeps the texture loaded for as long as the node lives.
     static SpriteBatchNode* create(const std::string& textureFile);
 
-    Texture* getTexture() const { return _texture; }
-
 private:
     RefPtr<Texture> _texture;
 };

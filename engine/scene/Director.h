@@ -34,22 +34,18 @@ public:
 
     /// A node outside every scene, visited after the scene in each step.
     void setNotificationNode(Node* node);
-    Node* getNotificationNode() const { return _notificationNode; }
 
     /// While stopped, `step` does nothing.
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
-    bool isAnimating() const { return _animating; }
 
     /// Asks the host to close the application.
     void end() { _ended = true; }
     bool hasEnded() const { return _ended; }
 
-    /// Until a host sets one, a renderer that draws nothing.
-    Renderer& getRenderer() const { return *_renderer; }
-
     // For the host
 
+    /// Until a host sets one, a renderer that draws nothing.
     void setRenderer(std::unique_ptr<Renderer> renderer);
 
     /// The size of the surface, in pixels.

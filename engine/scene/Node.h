@@ -64,7 +64,6 @@ public:
     void setAnchorPoint(Vec2 anchor);
     /// With true, the position is that of the unscaled lower left corner whatever the anchor.
     void setIgnoreAnchorForPosition(bool ignore);
-    bool isIgnoreAnchorForPosition() const { return _ignoreAnchorForPosition; }
 
     virtual Size getContentSize() const { return _contentSize; }
     void setContentSize(Size size);
@@ -144,8 +143,7 @@ public:
     // earlier waits. Within a step: all actions, then all updates, then all other scheduled calls.
 
     /// See engine/actions/Actions.h.
-    void runAction(std::unique_ptr<Action> action, int tag = NO_TAG);
-    void stopActionByTag(int tag);
+    void runAction(std::unique_ptr<Action> action);
     void stopAllActions();
     int numberOfRunningActions() const;
 
@@ -171,11 +169,6 @@ public:
     void unschedule(M method)
     {
         removeCall(bind(method));
-    }
-    template <MemberFunction M>
-    bool isScheduled(M method)
-    {
-        return findCall(bind(method)) != nullptr;
     }
     /// Stops the update too.
     void unscheduleAll();

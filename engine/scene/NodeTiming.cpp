@@ -10,14 +10,13 @@ namespace pipwall {
 
 struct RunningAction {
     ActionPtr action;
-    int tag = Node::NO_TAG;
     bool started = false;
     bool stopped = false;
 };
 
-void Node::runAction(ActionPtr action, int tag)
+void Node::runAction(ActionPtr action)
 {
-    _actions.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action), tag}));
+    _actions.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action)}));
     if (!_actionCall)
         _actionCall = Scheduler::shared().add(
             {.callback = bind(&Node::advanceActions), .node = this, .priority = Scheduler::PRIORITY_ACTIONS});
@@ -35,16 +34,6 @@ void Node::advanceActions(float seconds)
     }
     if (_actions.empty())
         stopAllActions();
-}
-
-void Node::stopActionByTag(int tag)
-{
-    const auto found = std::ranges::find(_actions, tag, &RunningAction::tag);
-    if (found == _actions.end())
-        return;
-    const auto running = *found;
-    running->stopped = true;
-    _actions.erase(found);
 }
 
 void Node::stopAllActions()

@@ -38,7 +38,6 @@ public:
     void setMixDuration(float seconds);
 
     void setTimeScale(float scale) { _timeScale = scale; }
-    float getTimeScale() const { return _timeScale; }
 
     void setSkin(const std::string& name);
     /// Forgets the animations that have completed, whose last pose would otherwise stay.

@@ -38,7 +38,6 @@ public:
 
     std::string getText() const;
     void setText(const std::string& text);
-    const std::string& getPlaceholder() const { return _placeholder; }
     void setPlaceholder(const std::string& text);
     /// White at first. The placeholder is drawn in the same colour, fainter.
     void setFontColor(Color color);

@@ -27,7 +27,6 @@ public:
 
     /// A black outline, this many points wide; it does not count towards the label's size.
     void setOutline(float width);
-    float getOutline() const { return _outline; }
 
     void describe(NodeDescription& description) const override;
 

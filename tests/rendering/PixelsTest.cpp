@@ -173,6 +173,16 @@ TEST_F(Pixels, ABrokenShaderIsReportedAndTheStandardOneStandsIn)
     EXPECT_THAT(missingAssets(), testing::ElementsAre("shader kGrayScaleProgram"));
 }
 
+TEST_F(Pixels, EveryMissingPictureShowsThePlaceholder)
+{
+    for (const auto& [file, y] : {std::pair{"first.png", 10}, {"second.png", 190}}) {
+        add(Sprite::create(file), {100, y});
+        for (int frame = 0; frame < 10; ++frame) // past whatever is loaded ahead
+            draw();
+        EXPECT_NE(at(105, y + 5), BLACK) << file;
+    }
+}
+
 TEST_F(Pixels, ChineseTextIsAlignedInItsBoxAndOutlinedInBlack)
 {
     add(LayerColor::create({255, 255, 255, 255}), {0, 0});

@@ -83,6 +83,8 @@ public:
 
     void preload(const Texture& texture) override
     {
+        if (_textures.contains(&texture) || _decoding.contains(&texture))
+            return; // the placeholder is asked for under many names
         _waiting.push_back(&texture);
         decodeAhead();
     }

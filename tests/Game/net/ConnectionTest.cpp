@@ -144,6 +144,24 @@ TEST_F(ConnectionTest, StreamsLargerThanAnyBufferPassWholeAndInOrder)
     EXPECT_EQ(posts(), expected);
 }
 
+TEST_F(ConnectionTest, FramesMayBeJoinedAndCutAtAnyByte)
+{
+    shakeHands();
+    Posts expected;
+    const auto expectPush = [&](int delta) {
+        expected.emplace_back(MSG_TOTAL_POWER_CHANGED, delta);
+        return stepUntil([&] { return posts() == expected; });
+    };
+    const Bytes second = powerPush(2);
+    for (std::size_t cut = 1; cut < second.size(); ++cut) {
+        // The whole frame in front shows when the chunk has been read, so the rest comes in a chunk of its own.
+        peer.send(powerPush(1) + second.substr(0, cut));
+        ASSERT_TRUE(expectPush(1)) << cut;
+        peer.send(second.substr(cut));
+        ASSERT_TRUE(expectPush(2)) << cut;
+    }
+}
+
 TEST_F(ConnectionTest, StoppingDoesNotWaitForAServerThatReadsNothing)
 {
     shakeHands();

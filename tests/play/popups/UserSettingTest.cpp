@@ -37,6 +37,15 @@ protected:
     }
 };
 
+TEST_F(UserSettingTest, ANameIsNeverAFormatAndALongOneStaysOnTheScreen)
+{
+    const std::string name = "%s%n@1" + std::string(30, 'W');
+    play({veteran(), [&](server::Player& player) { player.name = name; }});
+    openSettings();
+    const NodeInfo shown = game().waitFor(byText(name).inside(byClass("UserSetting")));
+    EXPECT_LT(shown.rect.maxX(), GameLayer::winSize.width);
+}
+
 TEST_F(UserSettingTest, TheSwitchesAndTheAvatarSurviveARestart)
 {
     inEarlierRun([this] {

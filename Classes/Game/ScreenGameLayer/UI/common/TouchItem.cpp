@@ -11,7 +11,8 @@ namespace {
 std::string amountText(JsonView reward)
 {
     const int minimum = rewardAmount(reward);
-    const int maximum = reward[reward[0].asInt() == REWARD_ITEM ? 3 : 2].asInt();
+    const int kind = reward[0].asInt();
+    const int maximum = kind == REWARD_EQUIP ? minimum : reward[kind == REWARD_ITEM ? 3 : 2].asInt();
     return minimum < maximum ? ZrFormat("%d~%d", minimum, maximum) : std::to_string(minimum);
 }
 

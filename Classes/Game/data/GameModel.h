@@ -187,12 +187,6 @@ private:
     bool hasClaimableAchieve(JsonView rows) const;
     void addAchieveEffect(JsonView row, int tier);
 
-    std::int64_t missingPs() const;
-    std::int64_t awaitedNormalBoxes() const;
-    // The one after them is due at `nextTime`, if there is room for it.
-    void addPs(std::int64_t count, std::int64_t nextTime);
-    void addNormalBoxes(std::int64_t count, std::int64_t nextTime);
-
     /// Reads one integer for each key into `userData`.
     void readUserData(ZrInputStream& body, std::initializer_list<const char*> keys);
     void readMapProgress(ZrInputStream& body);

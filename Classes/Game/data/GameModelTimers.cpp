@@ -8,71 +8,76 @@
 namespace pipwall {
 namespace {
 
-std::int64_t psInterval()
+/// The keys of a stock that grows by one at a time, on a fixed beat, up to its capacity.
+struct Stock {
+    const char* count;
+    const char* nextTime; ///< 0 while nothing is due
+    const char* interval; ///< in the constants table
+    const char* capacity; ///< in the constants table
+    const char* left;     ///< the additions that remain, where they are counted
+};
+
+constexpr Stock STAMINA{"user_ps", "user_psSupplyTs", "psRecoveryInterval", "psMax", nullptr};
+constexpr Stock NORMAL_BOXES{"normalBoxcnt", "normalBoxSupplyTs", "normalBoxSupplyCD", "normalBoxMaxCnt",
+                             "normalBoxSupplyLeft"};
+
+std::int64_t intervalOf(const Stock& stock)
 {
-    return std::max(gameConfig("psRecoveryInterval").asInt(), 1);
+    return std::max(gameConfig(stock.interval).asInt(), 1);
 }
 
-std::int64_t normalBoxInterval()
+/// How many more the stock may receive.
+std::int64_t awaited(const JsonTree& data, const Stock& stock)
 {
-    return std::max(gameConfig("normalBoxSupplyCD").asInt(), 1);
+    const std::int64_t room = std::int64_t{gameConfig(stock.capacity).asInt()} - data[stock.count].asInt();
+    return stock.left ? std::min<std::int64_t>(room, data[stock.left].asInt()) : room;
 }
 
-/// How many of the times `first`, `first + interval` and so on have come.
-std::int64_t countDue(std::int64_t first, std::int64_t interval)
+// The one after them is due at `nextTime`, if there is room for it.
+void add(JsonTree& data, const Stock& stock, std::int64_t count, std::int64_t nextTime)
 {
+    data.edit(stock.count) = data[stock.count].asInt() + count;
+    if (stock.left)
+        data.edit(stock.left) = data[stock.left].asInt() - count;
+    data.edit(stock.nextTime) = awaited(data, stock) > 0 ? nextTime : 0;
+}
+
+/// Adds all that the times `first`, `first + interval` and so on have brought.
+void catchUp(JsonTree& data, const Stock& stock)
+{
+    const std::int64_t first = data[stock.nextTime].asInt();
     const std::int64_t now = getCurrentSecTime();
-    return now < first ? 0 : (now - first) / interval + 1;
+    const std::int64_t interval = intervalOf(stock);
+    const std::int64_t due = now < first ? 0 : (now - first) / interval + 1;
+    if (const std::int64_t count = std::min(due, awaited(data, stock)); count > 0)
+        add(data, stock, count, first + count * interval);
+}
+
+void addOne(JsonTree& data, const Stock& stock)
+{
+    add(data, stock, 1, getCurrentSecTime() + intervalOf(stock));
 }
 
 } // namespace
 
 void GameModel::updatePsInfoLocaly()
 {
-    const int next = userData["user_psSupplyTs"].asInt();
-    if (const std::int64_t count = std::min(countDue(next, psInterval()), missingPs()); count > 0)
-        addPs(count, next + count * psInterval());
+    catchUp(userData, STAMINA);
 }
 
 void GameModel::updatePsSupplyLocaly()
 {
-    addPs(1, getCurrentSecTime() + psInterval());
+    addOne(userData, STAMINA);
 }
 
 void GameModel::checkNormalBoxResumeLocaly()
 {
-    const int next = userData["normalBoxSupplyTs"].asInt();
-    if (const std::int64_t count = std::min(countDue(next, normalBoxInterval()), awaitedNormalBoxes()); count > 0)
-        addNormalBoxes(count, next + count * normalBoxInterval());
+    catchUp(userData, NORMAL_BOXES);
 }
 
 void GameModel::updateBoxSupplyLocaly()
 {
-    addNormalBoxes(1, getCurrentSecTime() + normalBoxInterval());
-}
-
-std::int64_t GameModel::missingPs() const
-{
-    return std::int64_t{gameConfig("psMax").asInt()} - userData["user_ps"].asInt();
-}
-
-std::int64_t GameModel::awaitedNormalBoxes() const
-{
-    const std::int64_t room = std::int64_t{gameConfig("normalBoxMaxCnt").asInt()} - userData["normalBoxcnt"].asInt();
-    return std::min<std::int64_t>(room, userData["normalBoxSupplyLeft"].asInt());
-}
-
-void GameModel::addPs(std::int64_t count, std::int64_t nextTime)
-{
-    userData.edit("user_ps") = userData["user_ps"].asInt() + count;
-    userData.edit("user_psSupplyTs") = missingPs() > 0 ? nextTime : 0;
-}
-
-void GameModel::addNormalBoxes(std::int64_t count, std::int64_t nextTime)
-{
-    userData.edit("normalBoxcnt") = userData["normalBoxcnt"].asInt() + count;
-    userData.edit("normalBoxSupplyLeft") = userData["normalBoxSupplyLeft"].asInt() - count;
-    userData.edit("normalBoxSupplyTs") = awaitedNormalBoxes() > 0 ? nextTime : 0;
+    addOne(userData, NORMAL_BOXES);
 }
 
 } // namespace pipwall

@@ -8,7 +8,6 @@ namespace pipwall {
 struct Touch {
     Vec2 location;
     Vec2 previousLocation; ///< at the event before this one
-    Vec2 startLocation;
 
     Vec2 delta() const { return location - previousLocation; }
 };

@@ -68,7 +68,7 @@ void TouchDispatcher::unclaim(Layer* layer)
 void TouchDispatcher::touchBegan(Vec2 location)
 {
     touchCancelled(); // in case the host never saw the last touch end
-    _touch = {location, location, location};
+    _touch = {location, location};
     for (const auto& handler : std::vector(_handlers)) {
         const RefPtr<Layer> layer = handler->layer.lock();
         if (!layer || isIgnored(layer) || !layer->onTouchBegan(_touch))

@@ -13,8 +13,6 @@ public:
     static ZrClippingNode* createWithSize(Size size);
     bool initWithSize(Size size);
 
-    /// In world coordinates, as of the last visit or change of this layer.
-    const Rect& getClippingRect() const { return _clippingRect; }
     void resetClippingRect();
 
     void onEnter() override;
@@ -24,7 +22,7 @@ protected:
     void onGeometryChanged() override { resetClippingRect(); }
 
 private:
-    Rect _clippingRect;
+    Rect _clippingRect; ///< in world coordinates, as of the last visit or change of this layer
 };
 
 } // namespace pipwall

@@ -28,6 +28,7 @@ GameServer* GameServer::shared()
 
 void GameServer::connect(const std::string& host, int port)
 {
+    _connectionLost = false;
     if (ZrTCPSocket::shared()->connectTo(host, port))
         return;
     WaitForNetwork::closeAllNetwork();
@@ -36,11 +37,13 @@ void GameServer::connect(const std::string& host, int port)
 
 void GameServer::disconnect()
 {
+    _connectionLost = false;
     ZrTCPSocket::shared()->disconnect();
 }
 
 void GameServer::reconnect()
 {
+    _connectionLost = false;
     if (isReconnectAlertOpen())
         _reconnectAlert->removeFromParent();
     _reconnectAlert.reset();
@@ -86,9 +89,16 @@ void GameServer::onReceiveData(ZrInputStream& chunk)
 
 void GameServer::onLoseConnection()
 {
+    _connectionLost = true;
     if (!isReconnectAlertOpen())
         _reconnectAlert =
             MyAlertView::openMyAlertView(RECONNECT_ALERT, "当前网络不可用，请切换网络环境重试", this, "sure", "NULL");
+}
+
+void GameServer::reopenReconnectAlert()
+{
+    if (_connectionLost)
+        onLoseConnection();
 }
 
 void GameServer::AlertViewButtDown(MyAlertView* alert)

@@ -22,6 +22,9 @@ public:
     void reconnect();
     /// Reconnects, or reports the connection as lost while the device has no network.
     void onNetStateChanged();
+    /// A change of game state removes every alert. While the connection is lost, this puts its alert back, since the
+    /// player has no other way to try again.
+    void reopenReconnectAlert();
 
     /// With `showWait`, the wait overlay stays until the reply of the same name.
     void sendData(const std::string& name, const ZrOutputStream& body, bool showWait);
@@ -50,6 +53,7 @@ private:
     FrameReader _reader;
     std::deque<std::string> _unanswered; ///< command names, oldest first
     WeakRef<MyAlertView> _reconnectAlert;
+    bool _connectionLost = false; ///< from the last failed attempt until the next connect or reconnect
     int _token = 0;
 };
 

@@ -99,6 +99,7 @@ void GameLayer::enterLoading()
     auto* screen = createObject<GameLoadingLayer>();
     screen->beginLoad();
     addChild(screen, RootZ::Screen);
+    GameServer::shared()->reopenReconnectAlert();
     ZrPlatform::shared()->initAds();
 }
 
@@ -108,6 +109,7 @@ void GameLayer::enterMain()
     ScreenUI* screens = ScreenUI::instance();
     ScreenUI::initScreenUI();
     addChild(screens, RootZ::Screen);
+    GameServer::shared()->reopenReconnectAlert();
 }
 
 void GameLayer::deleteGameData()

@@ -254,6 +254,18 @@ TEST_F(ConnectionTest, AnAlertThatWentWithTheGameStateDoesNotBlockTheNext)
     EXPECT_EQ(dismiss<MyAlertView>(), Texts{"当前网络不可用，请切换网络环境重试"});
 }
 
+TEST_F(ConnectionTest, AChangeOfGameStatePutsBackTheAlertOfAConnectionThatIsStillLost)
+{
+    gameServer().onLoseConnection();
+    GameLayer::instance()->removeAllChildren();
+    gameServer().reopenReconnectAlert();
+    MyAlertView* alert = shown<MyAlertView>().at(0);
+    alert->buttTag = MyAlertView::TAG_SURE;
+    gameServer().AlertViewButtDown(alert);
+    gameServer().reopenReconnectAlert();
+    EXPECT_TRUE(shown<MyAlertView>().empty());
+}
+
 TEST_F(ConnectionTest, AFailedConnectEndsTheWaitWithAToast)
 {
     peer.goAway();

@@ -107,6 +107,18 @@ protected:
         settle();
     }
 
+    /// Answers what is in front until the game connects again: a wait that began behind the alert may take his first
+    /// touches.
+    void answerUntilReconnected()
+    {
+        const int before = link->connections();
+        awaitOtherThreads([&] {
+            moveOn(game());
+            return link->connections() > before;
+        });
+        settle();
+    }
+
     /// The driver does not know to wait for a break to be noticed.
     void awaitOtherThreads(const std::function<bool()>& condition)
     {
@@ -188,7 +200,8 @@ TEST_P(OnScreen, ThePlayerGetsOn)
         link->cut();
         awaitOtherThreads([this] { return game().sees(byTextContaining("网络不可用")); });
         link->setDown(false);
-        reconnectAfter([this] { game().tap(byImage(SURE)); });
+        game().step(3 * GameDriver::FRAMES_PER_SECOND); // he takes his time, and the screen behind goes on
+        answerUntilReconnected();
     } else {
         // They stand for requests made on an earlier screen: one reply opens a popup, the other replaces the screen.
         prepare(fault, "user_limitBoxReward");

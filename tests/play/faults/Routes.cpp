@@ -2,6 +2,7 @@
 
 #include "Game/ScreenGameLayer/UI/battle/BattleLayer.h"
 #include "Game/data/GameModel.h"
+#include "Game/shell/GameLayer.h"
 #include "engine/core/Clock.h"
 #include "tools/bot/BattlePlayer.h"
 #include "tools/bot/Screen.h"
@@ -74,6 +75,11 @@ void endBattle(GameDriver& game)
     BattleLayer* battle = BattlePlayer(game).findBattle();
     battle->monsterDrop(JsonTree(jsonList(jsonList(1, REWARD_GOLD, 5, 5))));
     battle->battleEnd(won);
+}
+
+void returnToLogin(GameDriver&)
+{
+    GameLayer::instance()->set_needChangGameState(true);
 }
 
 void typeGiftCode(GameDriver& game)
@@ -169,6 +175,7 @@ std::vector<Route> routesToScreens()
 {
     return {
         {"GameMainLayer", {}},
+        {"GameLoadingLayer", {returnToLogin}},
         {"OfflineRewardLayer", {}, hasBeenAway},
         {"ActViewLayer", {"banbenyugao"}},
         {"AnnoncementLayer", {"gonggao"}},

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Game/ScreenGameLayer/UI/common/SharedFrames.h"
 #include "tools/drive/GameDriver.h"
 
 namespace pipwall {
-
-inline constexpr char CONFIRM_BUTTON[] = "sureBtn.png";
-inline constexpr char CLOSE_BUTTON[] = "tongyong_guanbianniu.png";
 
 NodeQuery byButton(const std::string& image);
 /// The texts that a node and its children show, in drawing order.

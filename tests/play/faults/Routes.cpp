@@ -1,11 +1,20 @@
 #include "Routes.h"
 
+#include "Game/ScreenGameLayer/UI/battle/BattleBuff.h"
 #include "Game/ScreenGameLayer/UI/battle/BattleLayer.h"
+#include "Game/ScreenGameLayer/UI/popups/BigWheelLayer.h"
+#include "Game/data/GameEnums.h"
 #include "Game/data/GameModel.h"
+#include "Game/data/GameStatic.h"
 #include "Game/shell/GameLayer.h"
 #include "engine/core/Clock.h"
+#include "host/desktop/DesktopPlatform.h"
+#include "host/desktop/GameSession.h"
 #include "tools/bot/BattlePlayer.h"
 #include "tools/bot/Screen.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace pipwall {
 namespace {
@@ -77,9 +86,31 @@ void endBattle(GameDriver& game)
     battle->battleEnd(won);
 }
 
+// From the second wave on, each wave offers a buff, and it is the speed-up.
+void offerSpeedUpEachWave(GameDriver&)
+{
+    GameStatic& tables = *GameStatic::shared();
+    tables.configCfg.edit("buffPerWave") = 1;
+    Json::Value& cards = tables.battleBuffCfg.edit()[BUFF_POOL_IN_BATTLE];
+    cards = jsonList(*std::find_if(cards.begin(), cards.end(),
+                                   [](const Json::Value& card) { return card["effectType"] == BUFF_SPEED_UP; }));
+}
+
+/// Long enough to go wrong while it plays.
+void playLongAds(GameDriver& game)
+{
+    game.session().platform().setAdLength(std::chrono::seconds(3));
+}
+
 void returnToLogin(GameDriver&)
 {
     GameLayer::instance()->set_needChangGameState(true);
+}
+
+// Nothing in the game opens it.
+void openWheel(GameDriver&)
+{
+    openPopup<BigWheelLayer>(BigWheelLayer::FOR_GOLD_SUPPLY, JsonTree(jsonList(REWARD_GOLD, 500)));
 }
 
 void typeGiftCode(GameDriver& game)
@@ -183,6 +214,7 @@ std::vector<Route> routesToScreens()
         {"PhotoChooseLayer", {AVATAR, AVATAR}},
         {"MapMonsterDesLayer", {"guankatishi_tishianniu.png"}},
         {"FullPsLayer", {BATTLE}, lacksStamina},
+        {"PlatformLoadingDialog", {BATTLE, playLongAds, "tili_guankanguanggaoanniu.png"}, lacksStamina},
         {"ShowRewardsLayer", {showFirstMap, SWEEP}},
         {"SevenDaysLayer", {MENU, SIGN_IN}},
         {"AdsForTimesRewardLayer", {MENU, SIGN_IN, SIGN}},
@@ -192,6 +224,7 @@ std::vector<Route> routesToScreens()
         {"SpecialBattleEntranceLayer", {MENU, GOLD_BATTLES}},
         {"BoxDropLayer", {WELFARE, BOX_FOR_GOLD}},
         {"BoxTipsLayer", {WELFARE, RULES}},
+        {"BigWheelLayer", {openWheel}},
         {"MyAlertView", {WELFARE, EXCHANGE}},
         {"CommonTips", {TALENTS, RULES}},
         {"LevelUpDetailLayer", {MAGES, LEVEL_UP}},
@@ -200,6 +233,7 @@ std::vector<Route> routesToScreens()
         {"BattleLoading", {BATTLE}},
         {"BattleBuffSelectLayer", {BATTLE, awaitCards}},
         {"BattleLayer", {BATTLE, startFighting}},
+        {"SwapSpeedUpBuffTimePlus", {offerSpeedUpEachWave, BATTLE, startFighting, BattlePlayer::BUFF_CARD}},
         {"BattlePauseLayer", {BATTLE, startFighting, "backBtn.png"}},
         {"BattleReviveLayer", {BATTLE, endBattle<false>}},
         {"BattleResultLayer", {BATTLE, endBattle<true>}},

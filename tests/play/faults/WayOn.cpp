@@ -25,6 +25,7 @@ constexpr const char* EXITS[] = {"alertCancle.png",
                                  "fashishengji_quedinganniu.png",
                                  "swapSpeedGet.png",
                                  "qiridenglu_lingqu.png",
+                                 "dazhuanpan_shoujianniu.png",
                                  BattlePlayer::BUFF_CARD,
                                  "backBtn.png",
                                  "zhanting_tuichuanniu.png"};

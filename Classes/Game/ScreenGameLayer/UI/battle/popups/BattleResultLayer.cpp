@@ -22,6 +22,9 @@ int rewardMultiplier()
     return gameConfig("battleRewardTimes").asInt();
 }
 
+/// What the amounts may cover of their panel, centred on it, so that a gold of five digits or more clears the coin.
+constexpr float AMOUNT_WIDTH = 240;
+
 /// Three cells in the first row, and the rest in the second.
 Vec2 cellPosition(int index)
 {
@@ -107,8 +110,8 @@ void BattleResultLayer::makeReward(int times)
     }
 
     Sprite* panel = addSprite(rewardNode, "goldAndDiamondBg.png", {0, -410});
-    addArtText(panel, rewardArr[REWARDS_DIAMONDS].asInt() * times, 1, {210, 200});
-    addArtText(panel, rewardArr[REWARDS_GOLD].asInt() * times, 1, {210, 90});
+    shrunkTo(AMOUNT_WIDTH, addArtText(panel, rewardArr[REWARDS_DIAMONDS].asInt() * times, 1, {210, 200}));
+    shrunkTo(AMOUNT_WIDTH, addArtText(panel, rewardArr[REWARDS_GOLD].asInt() * times, 1, {210, 90}));
     makeButtons(times <= 1);
 }
 

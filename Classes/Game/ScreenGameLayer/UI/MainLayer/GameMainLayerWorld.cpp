@@ -11,6 +11,9 @@
 namespace pipwall {
 namespace {
 
+/// What the name leaves free of the photo's frame on either side.
+constexpr float NAME_MARGIN = 24;
+
 /// An animated figure at the page's right edge, under an invisible button, which is returned.
 ZrButton* addEntry(Node* page, const std::string& skeleton, float margin, float y, int priority,
                    ZrButton::TapCallback onTap)
@@ -20,6 +23,14 @@ ZrButton* addEntry(Node* page, const std::string& skeleton, float margin, float 
     figure->setPosition(page->getWidth() - size.width / 2 - margin, y);
     ZrButton* button = ZrButton::buttonWithSize(size, priority, std::move(onTap));
     return place(page, button, figure->getPosition() + Vec2{0, size.height / 2});
+}
+
+/// The player's name under his photo, no wider than it.
+void showPlayerName(Label* label, float width)
+{
+    label->setString(GameModel::shared()->getUserName());
+    label->setScale(1);
+    shrunkTo(width, label);
 }
 
 } // namespace
@@ -49,7 +60,8 @@ void GameMainLayer::makePlayerCard(Node* page)
     const Vec2 corner{20, topBar->getPositionY() - TAB_BAR_HEIGHT - 60};
     makePhotoBtn(page, corner);
     const Vec2 namePosition = corner + Vec2{world.photoBtn->getWidth() / 2, 30 - world.photoBtn->getHeight()};
-    world.nameLabel = addText(page, GameModel::shared()->getUserName(), 30, COLOR_CREAM, namePosition, 2);
+    world.nameLabel = addText(page, "", 30, COLOR_CREAM, namePosition, 2);
+    showPlayerName(world.nameLabel, world.photoBtn->getWidth() - NAME_MARGIN);
     world.nameLabel->setVisible(TutorialManager::shared()->tutStep >= TutStep::ChooseName);
 }
 
@@ -91,7 +103,7 @@ void GameMainLayer::photoChanged()
 
 void GameMainLayer::generateNameOk()
 {
-    world.nameLabel->setString(GameModel::shared()->getUserName());
+    showPlayerName(world.nameLabel, world.photoBtn->getWidth() - NAME_MARGIN);
     world.nameLabel->setVisible(true);
 }
 

@@ -9,6 +9,7 @@ namespace pipwall {
 namespace {
 
 constexpr float AMOUNT_SCALE = 0.5f;
+constexpr float MAX_GOLD_WIDTH = 150; // between the coin and the plus button
 constexpr float MAX_MONEY_WIDTH = 170;
 constexpr float MAX_POWER_WIDTH = 200;
 
@@ -48,7 +49,7 @@ void GameMainLayer::addGold()
 
 void GameMainLayer::updateMoneyNode()
 {
-    showAmount(goldLabel, GameModel::shared()->getCurGold(), MAX_MONEY_WIDTH);
+    showAmount(goldLabel, GameModel::shared()->getCurGold(), MAX_GOLD_WIDTH);
     showAmount(diamondLabel, GameModel::shared()->getCurDiamond(), MAX_MONEY_WIDTH);
     checkFashiAndShaiziRedPoint();
 }

@@ -67,6 +67,25 @@ TEST_F(SoundTest, MusicIsInTuneAndExactlyAsLongAsItsBars)
     EXPECT_NEAR(peak(tune), 0.4, 0.04);
 }
 
+TEST_F(SoundTest, MusicFlowsOnAcrossItsSeam)
+{
+    // The note rings on past the end, so the wave runs through the seam unbroken.
+    write("sounds/a.score",
+          WHISTLE + std::string("music hum tempo=120 level=.4: Am | Am\n whistle: . . A4 - | - - - -"));
+    run();
+    const Samples hum = listen(folders.assets / "sound/hum.mp3");
+    const size_t length = hum.size();
+    const auto bendAt = [&](size_t i) {
+        return std::abs(hum[(i + 2) % length] - 2 * hum[(i + 1) % length] + hum[i % length]);
+    };
+    double held = 0, seam = 0;
+    for (size_t i = 2 * SAMPLE_RATE; i < 3 * SAMPLE_RATE; ++i)
+        held = std::max(held, bendAt(i));
+    for (size_t i = length - 1000; i < length + 1000; ++i)
+        seam = std::max(seam, bendAt(i));
+    EXPECT_LT(seam, 1.2 * held);
+}
+
 TEST_F(SoundTest, ABadScoreIsNamedWithItsLine)
 {
     for (const char* line : {"whistle step=.1: H4", "whistle: A4", "kazoo step=.1: A4", "whistle stop=1: A4"}) {

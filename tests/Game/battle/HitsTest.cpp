@@ -1,6 +1,9 @@
 #include "Arena.h"
 
 #include "Game/ScreenGameLayer/UI/battle/BattleBuff.h"
+#include "engine/render/Sprite.h"
+
+#include <set>
 
 namespace pipwall {
 namespace {
@@ -149,6 +152,36 @@ TEST_F(HitsTest, ThornsHurtEachSecondAndAddUp)
     wait(3.2f);
     EXPECT_EQ(damageOf(monster), 2 * (1000 + 3 * 150));
     EXPECT_EQ(count("jingji1"), 0);
+}
+
+TEST_F(HitsTest, TheNumbersOfABurstOfHitsStandClearOfEachOther)
+{
+    begin();
+    const auto monster = spawn(), neighbour = spawn(MID_FIELD + Vec2{40, 0});
+    for (const int damage : {1, 22, 333})
+        monster->setHp(damage);
+    neighbour->setHp(55);
+    game().step();
+    shot("burst_of_numbers");
+    const std::set<std::string> amounts{"1", "22", "333", "55"};
+    const std::vector<NodeInfo> shown =
+        game().findAll({"numbers", [&](const NodeInfo& info) { return info.text && amounts.contains(*info.text); }});
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const Rect& one = shown[a].rect;
+            const Rect& other = shown[b].rect;
+            const float overlap = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+            const bool apart = one.maxX() + 12 <= other.minX() || other.maxX() + 12 <= one.minX(); // by a space
+            EXPECT_TRUE(apart || overlap < 12) << *shown[a].text << " covers " << *shown[b].text;
+        }
+    }
+
+    wait(0.3f); // the numbers are fading; a new one may cover them
+    monster->setHp(6);
+    game().step();
+    const Vec2 bar = battle->convertToWorldSpace(monster->getHpBarBg()->getPosition());
+    EXPECT_NEAR(game().waitFor(byText("6")).rect.center().y, bar.y, 5);
 }
 
 TEST_F(HitsTest, ExtraBulletsFanOut)

@@ -321,6 +321,8 @@ private:
     DiceMonster* findHitMonster(DiceBullet* bullet) const;
     void splash(const DiceMonster* first, const DiceBullet* bullet);
     void makeLightChain(DiceMonster* first, const DiceBullet* bullet);
+    /// Starts the number above those that it would cover. Before its first frame, while its rise can still follow.
+    void keepNumberLegible(Node* number);
     static bool sortByDis(const DiceMonster* a, const DiceMonster* b);
 
     // BattleLayerSkills.cpp
@@ -390,7 +392,8 @@ private:
 
     std::array<RefPtr<DiceMaster>, BOARD_SIZE> masterMap; ///< by column
     int grayDiceDamage = 0;
-    std::map<int, int> extraBullets; ///< by element
+    std::vector<WeakRef<Node>> hitNumbers; ///< the damage and healing numbers over monsters, while they show
+    std::map<int, int> extraBullets;       ///< by element
 
     std::map<std::string, RefPtr<DiceItem>> diceMap; ///< by cell; a flying die is neither here nor in `freeCells`
     bool diceFlying = false;

@@ -43,6 +43,16 @@ bool hasLeftWindow(Vec2 position)
     return position.y >= GameLayer::winSize.height || position.x <= 0 || position.x >= GameLayer::winSize.width;
 }
 
+// What a floating number needs to itself: lines of numbers may touch, but two on one line must keep a space between
+// them, or they read as one.
+Rect roomOf(const Node* number)
+{
+    constexpr float SLACK = 5;
+    constexpr float SPACE = 8;
+    const Rect box = number->getBoundingBox();
+    return {box.origin + Vec2{-SPACE, SLACK}, {box.size.width + 2 * SPACE, box.size.height - 2 * SLACK}};
+}
+
 } // namespace
 
 void BattleLayer::makeBullet(DiceBullet* bullet)
@@ -60,12 +70,36 @@ void BattleLayer::addBatchChild(Sprite* sprite)
 
 void BattleLayer::makeDamageFont(int amount, Vec2 position)
 {
-    addFloatingNumber(this, amount, DAMAGE_COLOR, position, Z_BARS);
+    keepNumberLegible(addFloatingNumber(this, amount, DAMAGE_COLOR, position, Z_BARS));
 }
 
 void BattleLayer::makeMonsterCureFont(int amount, Vec2 position)
 {
-    addFloatingNumber(this, amount, HEAL_COLOR, position, Z_BARS);
+    keepNumberLegible(addFloatingNumber(this, amount, HEAL_COLOR, position, Z_BARS));
+}
+
+// A row of mages fires in one frame, hits come faster than their numbers rise out of each other's way, and monsters
+// crowd. A number starts above those that it would cover in the first half of their rise, so that each can be read;
+// where a burst leaves no room, it starts where it would have and covers them.
+void BattleLayer::keepNumberLegible(Node* number)
+{
+    constexpr float LINE = 46;       // a line of digits at the numbers' scale
+    constexpr float MAX_LIFT = 150;  // a taller stack reaches the monster behind
+    constexpr int STILL_FRESH = 128; // opacity: a number about to go may be covered
+    std::erase_if(hitNumbers, [](const WeakRef<Node>& shown) { return !shown; });
+    const float start = number->getPositionY();
+    const auto covered = [number](const WeakRef<Node>& shown) {
+        return shown->getOpacity() >= STILL_FRESH && roomOf(number).intersects(roomOf(shown.get()));
+    };
+    for (auto below = std::ranges::find_if(hitNumbers, covered); below != hitNumbers.end();
+         below = std::ranges::find_if(hitNumbers, covered)) {
+        number->setPositionY((*below)->getPositionY() + LINE);
+        if (number->getPositionY() > start + MAX_LIFT) {
+            number->setPositionY(start);
+            break;
+        }
+    }
+    hitNumbers.emplace_back(number);
 }
 
 bool BattleLayer::checkBulletHitMonster(DiceBullet* bullet)

@@ -145,10 +145,16 @@ TEST_F(EquipmentTest, CombiningAndAutoEquippingUseWhatIsFree)
     EXPECT_TRUE(isTopBarCurrent());
 }
 
-TEST_F(EquipmentTest, TheListScrollsAndHiddenPiecesTakeNoTouches)
+TEST_F(EquipmentTest, TheListShowsTwoWholeRowsAndItsHiddenPiecesTakeNoTouches)
 {
     playWith(std::vector(16, 701001));
     const Rect list = game().waitFor(byClass("MyScrollView").inside(byClass("MainPage"))).rect;
+    const std::vector<NodeInfo> names = game().findAll(byClass("Label").inside(byImage("equip_1_1.png")));
+    ASSERT_EQ(names.size(), 16u);
+    for (std::size_t row = 0; row < 2; ++row) {
+        for (std::size_t piece = 5 * row; piece < 5 * row + 5; ++piece)
+            EXPECT_EQ(list.unitedWith(names[piece].rect), list) << "row " << row + 1 << " is cut";
+    }
     const Vec2 first = buttons("equip_1_1.png").at(0).rect.center();
     game().tap(first);
     game().drag(list.center() - Vec2{0, 100}, list.center() + Vec2{0, 100}, 12);

@@ -11,7 +11,8 @@
 namespace pipwall {
 namespace {
 
-constexpr Size LIST_SIZE{1000, 350};
+// Two rows of pieces, 200 apart, are 370 high: a list any lower cut the names along the bottom of the second.
+constexpr Size LIST_SIZE{1000, 370};
 constexpr int PIECES_PER_ROW = 5;
 constexpr float PIECE_SPACING = 200;
 constexpr char PUT_ON_BUTTON[] = "zhuangbei_zhuangbei.png";
@@ -21,7 +22,7 @@ constexpr char PUT_ON_BUTTON[] = "zhuangbei_zhuangbei.png";
 void GameMainLayer::makeEquipList(Node* panel)
 {
     MyScrollView* list = MyScrollView::createList(LIST_SIZE, PIECE_SPACING, 0, listPriority(), true);
-    equipment.equipListView = place(panel, list, {135, 100});
+    equipment.equipListView = place(panel, list, {135, 80});
     equipment.equipListRect = {onShownPage(list), LIST_SIZE};
 }
 

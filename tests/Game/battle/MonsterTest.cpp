@@ -287,6 +287,7 @@ TEST_F(SkillTest, HealersReachTheirRingOrTheWholeField)
     awaitHp(near, 53000);
     EXPECT_TRUE(sees("skill_heal_ring"));
     shaman->setHp(FULL_HP);
+    EXPECT_FALSE(sees("skill_heal_ring")) << "the ring has outlived its healer";
     caster(SKILL_FIELD_HEAL, "[1, 6]");
     awaitHp(far, 56000);
 }

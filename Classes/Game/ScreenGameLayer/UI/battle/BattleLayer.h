@@ -132,7 +132,8 @@ public:
     void monsterAddHpLimit(const Rect& area, int percent);
     void checkPeaceRange(const Rect& area, int percent);
     void allMonsterAddHp(int percent);
-    void makePeaceEffect(const std::string& skeletonName, Vec2 position, int seconds);
+    /// Lasts that long at most; the caster takes it away sooner when its chant ends early.
+    SpineModel* makePeaceEffect(const std::string& skeletonName, Vec2 position, int seconds);
     /// These three strike a random mage.
     void makeEffectOnMaster(const std::string& skeletonName, int skillType, int percent);
     void blockMasterAtk(const std::string& skeletonName, Vec2 from, int seconds);

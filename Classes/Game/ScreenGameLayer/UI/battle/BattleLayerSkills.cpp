@@ -81,9 +81,11 @@ void BattleLayer::allMonsterAddHp(int percent)
         monster->doAddHpWithRate(percent);
 }
 
-void BattleLayer::makePeaceEffect(const std::string& skeletonName, Vec2 position, int seconds)
+SpineModel* BattleLayer::makePeaceEffect(const std::string& skeletonName, Vec2 position, int seconds)
 {
-    removeAfter(addSkeleton(monsterLayer, skeletonName, "play", Play::Loop, position), static_cast<float>(seconds));
+    SpineModel* effect = addSkeleton(monsterLayer, skeletonName, "play", Play::Loop, position);
+    removeAfter(effect, static_cast<float>(seconds));
+    return effect;
 }
 
 DiceMaster* BattleLayer::randomMaster() const

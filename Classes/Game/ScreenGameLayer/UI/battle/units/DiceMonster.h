@@ -315,6 +315,7 @@ private:
     bool isSkillDelayed = false; ///< its skill came due during a control effect
     int _castSize = 0;           ///< the side of the square that the cast's animation covers
     RefPtr<ZrProgressBar> chantBar;
+    WeakRef<SpineModel> peaceEffect; ///< the healing ring, which lies on the battle's monster layer
     float chantTime = 0;
     float chantElapsed = 0;
 };

@@ -35,6 +35,7 @@ void DiceMonster::stopSkillTimer()
     for (const StatusTimer key : {TIMER_CAST_COOLDOWN, TIMER_SPEED_UP, TIMER_CHANT_COOLDOWN, TIMER_CHANT})
         statusTimers.cancel(key);
     statusTimers.finish(TIMER_SPRING);
+    discard(peaceEffect);
 }
 
 void DiceMonster::beginCasting(const std::string& animation)
@@ -107,7 +108,7 @@ void DiceMonster::playSkillLast()
     chantBar->setPosition({0, hpBarOffsetY - 20});
     addChild(chantBar);
     if (skillType == SKILL_AREA_HEAL)
-        battleLayer->makePeaceEffect(skillSpineName, getPosition(), static_cast<int>(chantTime));
+        peaceEffect = battleLayer->makePeaceEffect(skillSpineName, getPosition(), static_cast<int>(chantTime));
 
     BattleTimer& chant = statusTimers.start(TIMER_CHANT, {.endFrame = timerLength(chantTime),
                                                           .tickCallback = {this, &DiceMonster::updateChantProgress},
@@ -138,9 +139,11 @@ void DiceMonster::breakChant()
     }
 }
 
+// A ring that outlived its chant would promise heals that no longer come.
 void DiceMonster::chantOver(int reason)
 {
     discard(chantBar);
+    discard(peaceEffect);
     chantElapsed = 0;
     startSkillCooldown();
     if (reason == CHANT_FINISHED && skillMode == MONSTER_SKILL_MODE_CHANT_RELEASE)

@@ -39,7 +39,7 @@ bool GameMainLayer::init(int mode)
 {
     if (!ZrLayer::init())
         return false;
-    for (const char* sheet : {"TP/Item.plist", "TP/MainUiLayer.plist", "TP/photo.plist", "TP/equipment.plist"})
+    for (const char* sheet : SHEETS)
         use(sheet);
     enterMode = mode;
     mapMode = GameStatic::shared()->getCurrentMapMode();

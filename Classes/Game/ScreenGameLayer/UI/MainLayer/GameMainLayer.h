@@ -6,6 +6,7 @@
 #include "Game/data/JsonView.h"
 #include "framework/widgets/ZrButton.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ enum class Tip;
 class GameMainLayer : public ZrLayer, public MyScrollViewDelegate, public MyAlertViewDelegate {
 public:
     enum EnterMode : int { ENTER_AFTER_LOGIN = 1, ENTER_AFTER_BATTLE = 2, ENTER_AFTER_SPECIAL_BATTLE = 3 };
+    static constexpr std::array<const char*, 4> SHEETS{"TP/Item.plist", "TP/MainUiLayer.plist", "TP/photo.plist",
+                                                       "TP/equipment.plist"};
 
     static GameMainLayer* create(int enterMode);
     bool init(int mode);

@@ -71,6 +71,9 @@ void BattleLoading::makeContent(LoadMode mode)
         GameModel::shared()->updateEquipEffect();
         beginList(tables->getBattleSpinesToCache(tables->getCurrentMapId()));
     } else {
+        // Their pages decode while this screen shows, and not in the home screen's first frame.
+        for (const char* sheet : GameMainLayer::SHEETS)
+            use(sheet);
         beginList(tables->getMainLayerSpinesToCache());
     }
     schedule(&BattleLoading::loadSpine);

@@ -28,9 +28,7 @@ ZrButton* addEntry(Node* page, const std::string& skeleton, float margin, float 
 /// The player's name under his photo, no wider than it.
 void showPlayerName(Label* label, float width)
 {
-    label->setString(GameModel::shared()->getUserName());
-    label->setScale(1);
-    shrunkTo(width, label);
+    setFittedText(label, GameModel::shared()->getUserName(), 1, width);
 }
 
 } // namespace

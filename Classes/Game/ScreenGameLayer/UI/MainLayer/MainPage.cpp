@@ -51,12 +51,6 @@ Node* addOverlay(const Node* picture)
     return overlay;
 }
 
-void setFittedText(BitmapLabel* label, const std::string& text, float scale, float maxWidth)
-{
-    label->setString(text);
-    shrunkTo(maxWidth, scaled(scale, label));
-}
-
 void stopPulsing(Node* node)
 {
     node->stopAllActions();

@@ -36,7 +36,12 @@ Sprite* addRedPoint(Node* parent, Vec2 inset);
 Node* addOverlay(const Node* picture);
 
 /// Sets the text at that scale, or at the smaller one that keeps it within the width.
-void setFittedText(BitmapLabel* label, const std::string& text, float scale, float maxWidth);
+template <std::derived_from<Node> T>
+void setFittedText(T* label, const std::string& text, float scale, float maxWidth)
+{
+    label->setString(text);
+    shrunkTo(maxWidth, scaled(scale, label));
+}
 
 /// Ends a heart beat wherever it is.
 void stopPulsing(Node* node);
